@@ -140,8 +140,8 @@ Sequence BaseGameScene::AnimOpening() {
   // A pause of none takes no frame: what follows it comes in the same frame.
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.opensFirst) OnOpened();
-  for (int frame = 0; frame < _opening.framesAfterOpening; ++frame) co_await NextFrame();
   if (_opening.trail == AtStart) MarkOpeningTrail();
+  for (int frame = 0; frame < _opening.framesAfterOpening; ++frame) co_await NextFrame();
   if (_opening.beforeChips > 0) co_await Wait(_opening.beforeChips);
   if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
   if (_opening.trail == WithChips) MarkOpeningTrail();

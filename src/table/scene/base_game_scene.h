@@ -78,7 +78,8 @@ class BaseGameScene : public View, private RoundListener {
   struct Opening {
     // Frames that pass before anything of the opening is done.
     int framesFirst = 0;
-    // Frames that pass after a table that opens first has opened, before the chips' pause.
+    // Frames that pass after a table that opens first has opened, or after the trail has marked
+    // its spot at the start, before the chips' pause.
     int framesAfterOpening = 0;
     double beforeChips = 0.25;
     double beforeMoney = 0.2;

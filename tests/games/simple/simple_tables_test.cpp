@@ -1052,5 +1052,37 @@ TEST(RedDogTable, TheTrailReturnsToTheAnteBeforeTheNextButtons) {
   });
 }
 
+// The panels keep a hand's money while its chips go; the balance and the bet panel take it as the
+// cards are gone, a moment before the buttons for the next hand: after a win, a loss, a push and a
+// pair that is not matched.
+TEST(RedDogTable, ThePanelsTakeTheHandAsItsCardsAreGone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"4s 8h 6d", "raise"}, {"4s 8h Kd", "noRaise"}, {"9s Th", ""}, {"Ks Kh 4d", ""}};
+  const auto shown = [](const char* panel) {
+    return std::stoi(
+        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
+  };
+  for (const auto& [cards, decision] : cases) {
+    RunApp({.table = "RedDog"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip2"});
+      app.Tap("deal");
+      if (*decision) {
+        app.WaitFor([&app] { return app.CanTap("noRaise"); });
+        app.Tap(decision);
+      }
+      app.Wait(1);  // once the panels have counted
+      const int bet = shown("currentBetPanel");
+      ASSERT_GT(bet, 0);
+      SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; });
+      // The count shows its first step a few hundredths in.
+      const double before = SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+      EXPECT_GT(before, 0.2 * BaseGameScene::Instance->GetGameSpeed() - 0.08) << cards;
+      EXPECT_LT(before, 0.2 * BaseGameScene::Instance->GetGameSpeed() + 0.05) << cards;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby

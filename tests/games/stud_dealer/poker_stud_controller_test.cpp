@@ -256,6 +256,29 @@ TEST(PokerStudController, LightsTheSixCardHandBeforeNamingIt) {
   });
 }
 
+// A won six-card bonus leaves the bet panel as its chips go, a second before the balance takes it;
+// a lost one stays on the panel with the hand.
+TEST(PokerStudController, TheSixCardBonusLeavesTheBetPanelOnlyWhenItPays) {
+  const auto shown = [](const char* panel) {
+    return std::stoi(
+        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
+  };
+  RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+    DealWithSixCard(app, "Ks Kc 5d 8h Jc  Kd Qd 9h 7s 4c");
+    app.Wait(1);  // once the panels have counted the deal
+    const int bet = shown("currentBetPanel");
+    const int balance = shown("userMoneyPanel");
+    ASSERT_LT(SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; }), 25);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return shown("userMoneyPanel") > balance; }), 1, 0.05);
+    app.Settle();
+  });
+  RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+    DealWithSixCard(app, "Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c");
+    app.Settle();
+    EXPECT_EQ(shown("currentBetPanel"), 25 + 10);
+  });
+}
+
 // A six-card bonus that pays is told by the name of its hand alone.
 TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
@@ -351,6 +374,48 @@ TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
     }
     EXPECT_TRUE(said);
   });
+}
+
+// The bet panel and the balance keep the hand's ante and raise while their chips go. With a Power
+// Play they take them half a second after, as the Power Play comes up, and the Power Play's stake
+// leaves the panel with its chips; without one, and after a fold, they change as betting opens.
+TEST(PokerStudController, ThePanelsKeepTheHandUntilThePowerPlayOrTheNextBets) {
+  const struct {
+    std::vector<std::string> deal;
+    const char* decision;
+    // Seconds from the hand's name going to the first change of the bet panel, and from half a
+    // second after each change to the next.
+    std::vector<double> changes;
+  } cases[] = {
+      {{"chip3", "ok", "noBet", "noBet"}, "bet", {}},
+      {{"chip3", "ok", "noBet", "noBet"}, "fold", {}},
+      {{"chip3", "ok", "noBet", "enterBet", "chip2", "deal"}, "bet", {0.5, 2.05 + 1.75 - 0.5}},
+  };
+  const auto bet = [] {
+    return std::stoi(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText());
+  };
+  for (const auto& [deal, decision, changes] : cases) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      // A pair of kings against a queen high that does not qualify; the Power Play is lost.
+      app.Cards(Ids("Ks Kc 5s 8d 2h  Qc 7d 4h 3c 9s"));
+      for (const std::string& name : deal) app.Play({name});
+      app.Settle();
+      app.Tap(decision);
+      if (decision != std::string("fold")) {
+        SecondsUntil(app, [&] { return app.Shows("Pair of King"); });
+        SecondsUntil(app, [&] { return !app.Shows("Pair of King"); });
+      }
+      int shown = bet();
+      for (const double change : changes) {
+        EXPECT_NEAR(SecondsUntil(app, [&] { return bet() < shown; }), change, 0.05) << decision;
+        app.Wait(0.5);  // once the panel has counted
+        shown = bet();
+      }
+      SecondsUntil(app, [&] { return bet() < shown; });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0, 0.05) << decision;
+    });
+  }
 }
 
 TEST(PokerStudController, ASwitchThatWouldStrandTheRaiseIsRefusedAndCanBeCancelled) {

@@ -194,6 +194,23 @@ TEST(BonusSixClient, TheBetPanelCountsTheWagers) {
   });
 }
 
+// A won hand's money reaches the balance as the table is cleared and betting opens, not as its
+// chips go home.
+TEST(BonusSixClient, AWinReachesTheBalanceAsTheTableIsCleared) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("Ks Kc 5s  Kd 2h 9c"));
+    app.Play({"chip2", "deal", "noBet", "bet"});
+    app.Tap("bet");
+    app.Wait(1);  // once the panels have counted the bet
+    const auto balance = [] {
+      return std::stoi(BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText").GetText());
+    };
+    const int before = balance();
+    SecondsUntil(app, [&] { return balance() > before; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0, 0.05);
+  });
+}
+
 // A win has the plain win sound, however large: a pair of sixes and a full house alike, whose
 // jackpot has its own news first.
 TEST(BonusSixClient, AWinHasThePlainWinSound) {

@@ -270,6 +270,27 @@ TEST(Boston5Client, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
   });
 }
 
+// A won hand's money reaches the balance as the cards are swept, a fifth of a second before Last
+// Bet is offered, and not as its chips go home.
+TEST(Boston5Client, AWinReachesTheBalanceAsTheCardsAreSwept) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    SecondsUntil(app, [&] { return app.Shows("You win 40"); });
+    const auto balance = [] {
+      return std::stoi(BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText").GetText());
+    };
+    const int before = balance();
+    SecondsUntil(app, [&] { return balance() > before; });
+    // The count shows its first step a few hundredths in.
+    const double later = SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    EXPECT_GT(later, 0.12);
+    EXPECT_LT(later, 0.25);
+  });
+}
+
 // Without the bonus the hand is dealt at once; the bonus's chips lie half a second first.
 TEST(Boston5Client, DealsAtOnceWithoutTheBonus) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {

@@ -74,20 +74,97 @@ TEST(ThreeCardTables, TheBetPanelKeepsTheMainBetsUntilTheHandEnds) {
   }
 }
 
-// At Boston 5 the bet panel starts to empty as the cards are swept, a fifth of a second before Last
-// Bet is offered.
-TEST(Boston5Client, TheBetPanelEmptiesAsTheCardsAreSwept) {
-  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
-    const std::vector<int> shown = PanelThroughHand(
-        app, {"Boston5", "Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d", {"chip2", "ok", "noBet"}, {"raise"}});
-    ASSERT_FALSE(shown.empty());
-    const int peak = *std::ranges::max_element(shown);
-    const auto lastAtPeak = std::ranges::find(shown.rbegin(), shown.rend(), peak);
-    const auto falling = std::distance(shown.rbegin(), lastAtPeak);
-    // Sampled every hundredth of a second; the count shows its first step a few hundredths in.
-    EXPECT_GE(falling, 10);
-    EXPECT_LE(falling, 22);
-  });
+// The bet panel starts to empty as the cards are swept, a fifth of a second before Last Bet is
+// offered.
+TEST(ThreeCardTables, TheBetPanelEmptiesAsTheCardsAreSwept) {
+  const PanelCase hands[] = {
+      {"Boston5", "Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d", {"chip2", "ok", "noBet"}, {"raise"}},
+      {"ThreeCardPoker", "4s 5c 6d  Qs 7h 3c", {"chip3", "ok", "noBet", "noBet"}, {"play"}},
+      {"ThreeCardRummy",
+       "Ts Jc Kd  4c Kh Qh",
+       {"chip3", "ok", "noBet", "noBet", "noBet"},
+       {"raise"}},
+  };
+  for (const PanelCase& hand : hands) {
+    RunApp({.table = hand.table}, [&hand](lab::Driver& app) {
+      const std::vector<int> shown = PanelThroughHand(app, hand);
+      ASSERT_FALSE(shown.empty());
+      const int peak = *std::ranges::max_element(shown);
+      const auto lastAtPeak = std::ranges::find(shown.rbegin(), shown.rend(), peak);
+      const auto falling = std::distance(shown.rbegin(), lastAtPeak);
+      // Sampled every hundredth of a second; the count shows its first step a few hundredths in.
+      EXPECT_GE(falling, 10) << hand.table;
+      EXPECT_LE(falling, 22) << hand.table;
+    });
+  }
+}
+
+// A won side bet of the deal reaches the balance first; its stake leaves the bet panel as its win
+// panel goes, a while later.
+TEST(ThreeCardTables, AWonSideBetLeavesTheBetPanelAfterTheBalanceTakesIt) {
+  const struct {
+    const char* table;
+    const char* cards;
+    std::vector<std::string> deal;
+    double later;
+  } cases[] = {
+      {"ThreeCardPoker",
+       "9s 9c 2d  Qs 7h 3c",
+       {"chip3", "ok", "enterBet", "chip3", "ok", "noBet"},
+       1},
+      {"ThreeCardRummy",
+       "Ts Tc Kd  4c Kh Qh",
+       {"chip3", "ok", "enterBet", "chip3", "ok", "noBet", "noBet"},
+       1},
+      {"ThreeCardRummy",
+       "As 2c 3d  4c Kh Qh",
+       {"chip3", "ok", "noBet", "enterBet", "chip3", "ok", "noBet"},
+       0.5},
+  };
+  const auto shown = [](const char* panel) {
+    return std::stoi(
+        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
+  };
+  for (const auto& hand : cases) {
+    RunApp({.table = hand.table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(hand.cards));
+      for (size_t i = 0; i + 1 < hand.deal.size(); ++i) app.Play({hand.deal[i]});
+      app.Tap(hand.deal.back());
+      app.Wait(1);  // once the panels have counted the deal
+      const int balance = shown("userMoneyPanel");
+      const int bet = shown("currentBetPanel");
+      ASSERT_LT(SecondsUntil(app, [&] { return shown("userMoneyPanel") > balance; }), 25);
+      const double dropped = SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; });
+      EXPECT_NEAR(dropped, hand.later, 0.05) << hand.table << " " << hand.cards;
+    });
+  }
+}
+
+// The marker stays on the spot that betting left it on while the cards are dealt, until the hand
+// moves it on.
+TEST(ThreeCardTables, TheMarkerStaysOnTheLastBetThroughTheDeal) {
+  const struct {
+    const char* table;
+    std::vector<std::string> deal;
+    const char* spot;
+  } cases[] = {
+      {"ThreeCardPoker", {"chip3", "ok", "noBet", "noBet"}, "sixCardSpot"},
+      {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, "sixCardSpot"},
+      {"BonusSix", {"chip2", "deal", "noBet"}, "insuranceSpot"},
+      {"Boston5", {"chip2", "ok", "noBet"}, "bonusSpot"},
+  };
+  for (const auto& [table, deal, spot] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      for (size_t i = 0; i + 1 < deal.size(); ++i) app.Play({deal[i]});
+      app.Tap(deal.back());
+      for (int step = 0; step < 5; ++step) {
+        app.Wait(0.2);
+        EXPECT_TRUE(TrailCircles(spot)) << table << " " << step;
+      }
+    });
+  }
 }
 
 }  // namespace

@@ -456,6 +456,22 @@ TEST(ThreeCardPokerClient, PaysStacksApartAndSendsTheAnteBeforeThePlay) {
   });
 }
 
+// The balance takes a won hand's ante and Play together, as the Play's chips leave a quarter of a
+// second after the ante's, two seconds after the banner came.
+TEST(ThreeCardPokerClient, AWonHandReachesTheBalanceWithThePlaysChips) {
+  AtTable(Standard, [](lab::Driver& app) {
+    const auto balance = [] {
+      return std::stoi(BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText").GetText());
+    };
+    DealAnte(app, Ids("4s 5c 6d  Qs 7h 3c"));  // a straight against a queen
+    app.Tap("play");
+    SecondsUntil(app, [&] { return app.Shows("You win"); });
+    ASSERT_TRUE(app.Shows("You win"));
+    const int before = balance();
+    EXPECT_NEAR(SecondsUntil(app, [&] { return balance() > before; }), 2, 0.05);
+  });
+}
+
 // A dealer who does not qualify says so, and the words stay; at Face Up, where the first card lay
 // open, the hand's name follows them.
 TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {

@@ -174,7 +174,7 @@ Sequence RedDogSceneController::AnimThirdCard() {
     _outcomeLine.Dissmiss();
     AnimAddChipWin(_third.winMoneyFactor);
     co_await Beat(3.5);
-    Collect(BETS);
+    SweepChips(BETS);
     co_await Beat(0.3);
     co_await AnimRestart();
     co_return;
@@ -183,7 +183,7 @@ Sequence RedDogSceneController::AnimThirdCard() {
   co_await Beat(1.35);
   co_await ShowBanner(CardHandCompareResult::Lose, Returned(BETS));
   co_await Beat(0.5);
-  Collect(BETS);
+  SweepChips(BETS);
   co_await AnimRestart();
 }
 
@@ -215,7 +215,7 @@ Sequence RedDogSceneController::AnimPair() {
     co_await ShowBanner(CardHandCompareResult::Win, Returned(BETS));
     AnimAddChipWin(_third.winMoneyFactor);
     co_await Beat(3.5);
-    Collect(BETS);
+    SweepChips(BETS);
     co_await AnimRestart();
     co_return;
   }
@@ -228,13 +228,15 @@ Sequence RedDogSceneController::AnimPush() {
   co_await NextFrame();
   co_await ShowOutcome(CardHandCompareResult::Draw, BETS);
   co_await Beat(1);
-  Collect(BETS);
+  SweepChips(BETS);
   co_await AnimRestart();
 }
 
-// The chips are on their way; the cards follow them off the table.
+// The chips are on their way; the cards follow them off the table, and only then do the panels
+// take the hand's money.
 Sequence RedDogSceneController::AnimRestart() {
   co_await _cardController.AnimMoveAllCardToPot();
+  for (const SpotId spot : BETS) MarkShown(spot);
   _cardController.ShowWholeRow();
   _outcomeLine.Dissmiss();
   _gameResultPanel.HideAll();

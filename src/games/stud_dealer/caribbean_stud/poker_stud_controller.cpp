@@ -29,14 +29,16 @@ constexpr struct {
 
 // clang-format off
 // Its words stand until it is paid.
+// Its stake leaves the bet panel with its chips.
 const RevealScript POWER_PLAY_REVEAL{
-    .won = {{ShowText, 0.75}, {ShowWinPanel, 0.5}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
-            {HideWinPanel, 1.35}},
-    .lost = {{ShowText, 1.75}, {Sweep, 0.85}},
-    .pushed = {{ShowText, 1.75}, {Sweep, 0.85}, {ShowBalance}}};
-// The hand's name stands over the six-card result, won or lost, and a loss says so.
+    .won = {{ShowText, 0.75}, {ShowWinPanel, 0.5}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 2},
+            {ShowBalance, 1}, {HideWinPanel, 1.35}},
+    .lost = {{ShowText, 1.75}, {LeavePanel}, {Sweep, 0.85}},
+    .pushed = {{ShowText, 1.75}, {LeavePanel}, {Sweep, 0.85}, {ShowBalance}}};
+// The hand's name stands over the six-card result, won or lost, and a loss says so. A win leaves
+// the bet panel as its chips go; a loss stays on it with the hand.
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 1}, {ShowBalance, 1},
+    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 1}, {ShowBalance, 1},
             {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
 // clang-format on
@@ -54,8 +56,13 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
   // The Power Play bet leaves as one pile.
   _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
   Pace({&_cardController, &_qualifiedText});
-  // The chips and the money come together, and the bets are taken a while after.
-  _opening = {.framesFirst = 2, .beforeChips = 0.25, .beforeMoney = 0, .beforeOpen = 1.25};
+  HoldOnPanel({SixCard});
+  // The chips, the trail and the money come together, and the bets are taken a while after.
+  _opening = {.framesFirst = 2,
+              .beforeChips = 0.25,
+              .beforeMoney = 0,
+              .beforeOpen = 1.25,
+              .trail = Opening::Trail::WithChips};
   _switchCardPanel.Dismiss();
   _switchCardPanel.OnClick("switchConfirm", [this] { OnClickDoneSwitchCard(true); });
   _switchCardPanel.OnClick("switchCancel", [this] { OnClickDoneSwitchCard(false); });
@@ -232,8 +239,9 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   }
   ReportHandPoker(result.userHand);
   co_await Beat(2);
-  // The banner stands through the Power Play's result; the hands' names go.
-  Collect(MAIN_BETS);
+  // The banner stands through the Power Play's result; the hands' names go. The panels keep the
+  // hand until the Power Play comes up, or else until the table is cleared.
+  SweepChips(MAIN_BETS);
   HideHandRanks();
   co_await AnimPowerPlayResult();
   const RoundEnd end;
@@ -243,7 +251,9 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
 Sequence PokerStudController::AnimPowerPlayResult() {
   if (!IsStaked(PowerPlay)) co_return;
   MoveTrailTo(PowerPlay);
-  co_await Beat(0.5 + 2.05);
+  co_await Beat(0.5);
+  for (const SpotId spot : MAIN_BETS) MarkShown(spot);
+  co_await Beat(2.05);
   // The banner of the hand's result stands through it.
   SideBetReveal reveal{
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
@@ -255,7 +265,8 @@ Sequence PokerStudController::AnimPowerPlayResult() {
 // The folded hand stays named and lit beside the dealer's until the cards go.
 Sequence PokerStudController::AnimFoldAndRestart() {
   ReportFold();
-  Collect(FOLDED_BETS);
+  // The panels keep the folded bets until the table is cleared.
+  SweepChips(FOLDED_BETS);
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     _cardController.ShowDealerCard();

@@ -35,10 +35,11 @@ constexpr struct {
 const RevealScript THREE_CARD_REVEAL{
     .won = {{PayBeside, 0.7}, {ShowWinPanel, 1.15}, {Sweep, 0.75}, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
-// The six-card bonus's win panel tells the amount before its chips are laid out.
+// The six-card bonus's win panel tells the amount before its chips are laid out; a win leaves the
+// bet panel as its chips go, and a loss stays on it until the table is cleared.
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowWinPanel, 0.75}, {PayBeside, 2.95}, {Sweep, 0.75}, {ShowBalance, 0.5},
-            {HideWinPanel, 1.05}},
+    .won = {{ShowWinPanel, 0.75}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 0.75},
+            {ShowBalance, 0.5}, {HideWinPanel, 1.05}},
     .lost = {{ShowText, 1.15}, {Sweep, 0.85}}};
 // Its words are those of the result, and its win panel shows the winnings alone.
 const RevealScript ALL_OR_NOTHING_REVEAL{
@@ -56,8 +57,15 @@ CardIds FirstCards(const CardIds& cards, int count) {
 MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
-  // The bets are taken as the money shows, a moment after the chips.
-  _opening = {.framesFirst = 1, .beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0};
+  // The bet panel keeps the hand's bets until the table is cleared.
+  HoldOnPanel({Ante, TwoCard, ThreeCard, FourCard, FlushRushRaise1, FlushRushRaise2, SixCardBonus});
+  // The trail marks the ante with the chips, and the bets are taken as the money shows, a moment
+  // after them.
+  _opening = {.framesFirst = 1,
+              .beforeChips = 0.25,
+              .beforeMoney = 0.2,
+              .beforeOpen = 0,
+              .trail = Opening::Trail::WithChips};
   Find("hintControl").On("clicked", *this, [this] {
     SoundManager::PlayButtonTapSound();
     OnTriggerHint();

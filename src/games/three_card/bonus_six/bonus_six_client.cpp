@@ -29,6 +29,8 @@ BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
   Pace({&_cardController, &_userHandRankItem});
   HoldOnPanel({Ante, FourthCard, FifthCard, SixthCard});
   _winSoundBySize = false;
+  // The marker stays on the insurance through the deal, until the hand moves it.
+  _trailStaysAtDeal = true;
   // The chip bar comes a fifth of a second in, with the money and the marker on the ante.
   _opening = {
       .framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::WithChips};
@@ -167,8 +169,8 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
     co_await ShowBanner(CardHandCompareResult::Lose, 0);
     co_await Beat(1.15);
   }
-  // The chips are still on their way when the table is cleared.
-  Collect(HAND_BETS);
+  // The chips are still on their way when the table is cleared; the money shows once it is.
+  SweepChips(HAND_BETS);
   co_await Beat(1.15);
   co_await CleanUp();
 }
@@ -200,10 +202,10 @@ Sequence BonusSixClient::HandleFold() {
   co_await CleanUp();
 }
 
-// The hand keeps its name until its cards are gone.
+// The hand keeps its name until its cards are gone, and the panels keep its money.
 Sequence BonusSixClient::CleanUp() {
   _gameResultPanel.HideAll();
-  Collect(ALL_BETS);
+  SweepChips(ALL_BETS);
   _payoutPanel.ResetHightLight();
   co_await _cardController.AnimMoveAllCardToPot();
   _userHandRankItem.Dissmiss();

@@ -18,6 +18,8 @@ Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController});
   HoldOnPanel(MAIN_BETS);
+  // The marker stays on the bonus through the deal, until the second wager is laid.
+  _trailStaysAtDeal = true;
   // The marker is on the ante from the first frames; the chip bar and the money come together a
   // fifth of a second in.
   _opening = {
@@ -115,12 +117,15 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await CloseHand(ALL_BETS, SweepCards(), {.showAds = false});
 }
 
-// The marker is back on the ante and the bet panel empty as the cards are gone, a moment before
-// the betting opens.
+// The marker is back on the ante, the bet panel empty and the balance whole as the cards are gone,
+// a moment before the betting opens.
 Sequence Boston5Client::SweepCards() {
   co_await _cardController.AnimMoveAllCardToPot();
   MoveTrailTo(Ante);
-  for (const SpotId spot : ALL_BETS) TakeOffPanel(spot);
+  for (const SpotId spot : ALL_BETS) {
+    TakeOffPanel(spot);
+    MarkShown(spot);
+  }
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
@@ -129,7 +134,7 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
 
 // A win nets four antes. The banner alone tells the result, with no sound of its own, and a won
 // hand's chips go home without its winnings laid beside them. The chips set off half a second after
-// the banner, and the cards half a second after them.
+// the banner, and the cards half a second after them; the balance waits for the cards.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
@@ -140,7 +145,7 @@ Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
     _gameResultPanel.ShowDraw(_gameType);
   }
   co_await Beat(0.5);
-  Collect(ALL_BETS);
+  SweepChips(ALL_BETS);
   co_await Beat(0.5);
 }
 

@@ -33,10 +33,13 @@ constexpr struct {
 // Blind's, which fade as they came.
 constexpr double LOSS_FADE = 0.75;
 // clang-format off
+// A side bet's stake stays on the bet panel until its result has been told in full, a while after
+// the balance has taken a win.
 const RevealScript SIDE_BET_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText}}};
+            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}, {LeavePanel}},
+    .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText},
+             {LeavePanel}}};
 const RevealScript ANTE_BONUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
@@ -57,9 +60,16 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   _chipController[FirstRaise].SetPace({.stackGap = 0.1});
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
-  HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise});
-  // The chips and the money come together.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise, PairPlus, SixCard, PairSuited, StraightUp});
+  // The marker stays on the last bet through the deal, until the hand moves it.
+  _trailStaysAtDeal = true;
+  // The trail marks the ante a frame in; the chips and the money come together a frame later
+  // and a fifth of a second on.
+  _opening = {.framesFirst = 1,
+              .framesAfterOpening = 1,
+              .beforeChips = 0.2,
+              .beforeMoney = 0,
+              .trail = Opening::Trail::AtStart};
 }
 
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
@@ -368,10 +378,12 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result, in
   co_await Beat(1.5);
   _gameResultPanel.HideAll();
   co_await Beat(0.25);
-  // The ante's chips go first, and the Play's a moment later.
-  Collect({Ante});
+  // The ante's chips go first, and the Play's a moment later; the balance takes both as the Play's
+  // go.
+  SweepChips({Ante});
   co_await Beat(ANTE_BEFORE_PLAY);
-  Collect({FirstRaise, SecondRaise});
+  SweepChips({FirstRaise, SecondRaise});
+  for (const SpotId spot : EVEN_MONEY_BETS) MarkShown(spot);
   if (blindApart) co_await AnimBlind(userHand);
 }
 
@@ -437,9 +449,11 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
   co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
 }
 
-// The hands keep their names while their cards go; the table is cleared behind them.
+// The hands keep their names while their cards go; the table is cleared behind them, and the bet
+// panel empties with it.
 Sequence ThreeCardPokerClient::AnimCleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
+  for (const SpotId spot : GetRound().Spots()) TakeOffPanel(spot);
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAllImmediately();

@@ -15,20 +15,23 @@ const Spots BONUS{Bonus};
 // but for the Bonus's, which fade as they came.
 constexpr double LOSS_FADE = 0.75;
 // clang-format off
+// A side bet's stake stays on the bet panel until its result has been told in full, a while after
+// the balance has taken a win.
 const RevealScript PAIR_PLUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}},
-    .lost = {{.step = ShowText, .wait = 0.5, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText}}};
+            {Sweep, 1.5}, {ShowBalance, 1}, {LeavePanel}},
+    .lost = {{.step = ShowText, .wait = 0.5, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText},
+             {LeavePanel}}};
 const RevealScript LOST_BONUS{
     .won = {},
     .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep},
-             {.step = HideText, .wait = 0.5, .textFade = LOSS_FADE}}};
+             {.step = HideText, .wait = 0.5, .textFade = LOSS_FADE}, {LeavePanel}}};
 constexpr double SIX_CARD_LOSS_READ = 0.5;
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}},
+            {Sweep, 1.5}, {ShowBalance, 1}, {LeavePanel}},
     .lost = {{.step = ShowText, .wait = SIX_CARD_LOSS_READ, .textFade = LOSS_FADE}, {Sweep, 1},
-             {ClearText}}};
+             {ClearText}, {LeavePanel}}};
 // clang-format on
 
 }  // namespace
@@ -36,10 +39,17 @@ const RevealScript SIX_CARD_REVEAL{
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText, &_userPoints, &_dealerPoints});
-  // Its opening lets two frames pass; its chips and money come together 0.2 s on.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  // The trail marks the ante a frame in; the chips and the money come together a frame later
+  // and a fifth of a second on.
+  _opening = {.framesFirst = 1,
+              .framesAfterOpening = 1,
+              .beforeChips = 0.2,
+              .beforeMoney = 0,
+              .trail = Opening::Trail::AtStart};
   _wonAmountTime = 2;
-  HoldOnPanel(MAIN_BETS);
+  HoldOnPanel({Ante, Raise, PairPlus, Bonus, SixCard});
+  // The marker stays on the last bet through the deal, until the hand moves it.
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
@@ -112,6 +122,7 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
   Collect(BONUS);
   _userPoints.Show(points);
   co_await Beat(0.5);
+  TakeOffPanel(Bonus);
 }
 
 void ThreeCardRummyClient::OfferDecision() {
@@ -234,10 +245,11 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   ResetPoints();
 }
 
-// The cards go first; the table is cleared behind them, and the marker is back on the ante a
-// moment before the betting opens.
+// The cards go first; the table is cleared behind them, the bet panel empties, and the marker is
+// back on the ante a moment before the betting opens.
 Sequence ThreeCardRummyClient::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
+  for (const SpotId spot : GetRound().Spots()) TakeOffPanel(spot);
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAllImmediately();
