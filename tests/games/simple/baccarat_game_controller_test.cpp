@@ -115,12 +115,16 @@ TEST(BaccaratGameController, ArmsItsControlsInTurn) {
     const Decimal bankroll = app.Bankroll();
     EXPECT_FALSE(app.CanTap("deal"));
     EXPECT_FALSE(app.CanTap("tieBet"));
+    const auto tieRowAlpha = [] { return BaseGameScene::Instance->Find("tieBet").Alpha(); };
+    EXPECT_EQ(tieRowAlpha(), 0) << "the Tie bet is out of sight until its turn";
     app.Wait(0.22);
     app.Tap("deal");
     EXPECT_EQ(app.Bankroll(), bankroll) << "Deal is shown but takes no tap yet";
     EXPECT_FALSE(app.CanTap("tieBet"));
+    EXPECT_EQ(tieRowAlpha(), 0);
     app.Wait(0.1);
     EXPECT_TRUE(app.CanTap("tieBet"));
+    EXPECT_EQ(tieRowAlpha(), 1);
     EXPECT_FALSE(app.CanTap("pace1"));
     app.Wait(0.1);
     EXPECT_TRUE(app.CanTap("pace1"));
