@@ -13,6 +13,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -45,6 +46,24 @@ void GuessHigher(lab::Driver& app, const char* cards) {
   app.Wait(0.1);
   EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 0.98);
   EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.35);
+}
+
+// The chip bar is out of sight, arrows and all, until its chips are built a quarter of a second
+// and a frame or two in; then its chips come in one by one. Blackjack and Lucky Lady open alike.
+TEST(HiLoGameController, TheChipBarComesOnlyWithItsChips) {
+  for (const char* table : {"HiLo", "BlackJack", "LuckyLadyBlackjack"}) {
+    RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+      app.Settle();
+      app.Open(table);
+      const Node bar = BaseGameScene::Instance->Find("chipBar");
+      EXPECT_FALSE(bar.IsActive()) << table;
+      EXPECT_FALSE(app.CanTap("higherChips")) << table;
+      app.Wait(0.2);
+      EXPECT_FALSE(bar.IsActive()) << table;
+      app.Wait(0.15);
+      EXPECT_TRUE(bar.IsActive()) << table;
+    });
+  }
 }
 
 TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
