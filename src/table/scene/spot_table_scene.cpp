@@ -337,7 +337,7 @@ void SpotTableScene::HideTexts(std::optional<double> fade) {
 void SpotTableScene::CloseRound(RoundEnd how) {
   Chips().Reset();
   _miscController.Reset();
-  _gameResultPanel.HideAllImmediately();
+  how.bannerFades ? _gameResultPanel.HideAll() : _gameResultPanel.HideAllImmediately();
   if (!how.keepsPayRows) _payoutPanel.ResetHightLight();
   if (!EndRound(how.showAds, true, how.logsRoundTime)) return;
   if (how.autoRebet && Settings().AutoRebet()) return _betting.OpenWithRebet();

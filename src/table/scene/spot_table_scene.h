@@ -24,6 +24,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     bool autoRebet = true;      // If the player has turned it on.
     bool keepsPayRows = false;  // The lit pay rows stay with a hand left on the felt.
     bool logsRoundTime = true;  // Else the round's time runs on into the next hand's.
+    bool bannerFades = false;   // The result banner fades out, where it else goes at once.
     // Seconds at normal speed before the ante's buttons come, where the chips are taken at once.
     double entryPause = 0;
   };

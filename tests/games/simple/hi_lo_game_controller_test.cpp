@@ -92,6 +92,25 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   });
 }
 
+// The collected stake's banner fades out as the table is cleared, not at once.
+TEST(HiLoGameController, TheBannerFadesOutAsTheTableIsCleared) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip4"});
+    app.Cards(Ids("Kh 5h 5d 9c"));
+    app.Play({"deal"});
+    app.Settle();
+    app.Play({"higher"});
+    app.Settle();
+    app.Tap("collect");
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    const Node banner = BaseGameScene::Instance->Find("winBanner");
+    EXPECT_TRUE(banner.IsActive());
+    EXPECT_GT(banner.Alpha(), 0.5);
+    app.Wait(0.6);
+    EXPECT_FALSE(banner.IsActive());
+  });
+}
+
 // The bet display gives way to the hand's stake, streak and best streak from the deal until the
 // hand is over, collected or lost, and then reads 0.
 TEST(HiLoGameController, TheBetDisplayStandsDownDuringAHand) {

@@ -164,7 +164,7 @@ Sequence HiLoGameController::AnimEndGame() {
   ShowHandFigures(false);
   _wonSpot.Set("amount", "");
   _chipBetPanel.Show();
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby
