@@ -92,6 +92,27 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   });
 }
 
+// After a right guess only the lit row goes with the old card: its multipliers stand while the
+// cards move on, until the next card's take their place.
+TEST(HiLoGameController, TheMultipliersStandUntilTheNextCardsReplaceThem) {
+  AtTable([](lab::Driver& app) {
+    const auto shown = [&app](const char* text) { return std::ranges::count(app.Texts(), text); };
+    app.Play({"chip4"});
+    app.Cards(Ids("Kh 5h 5d 8c"));
+    app.Play({"deal"});
+    app.Settle();
+    ASSERT_EQ(shown("x1.3"), 1);  // Higher on the 5
+    app.Tap("higher");
+    SecondsUntil(app, [] { return LitPayRows() == 0; });
+    EXPECT_TRUE(BaseGameScene::Instance->Find("multiplierPanel").IsActive());
+    app.Wait(1.3);
+    EXPECT_EQ(shown("x1.3"), 1);
+    app.Settle();
+    EXPECT_EQ(shown("x1.3"), 0);
+    EXPECT_EQ(shown("x2.1"), 1);  // Higher on the 8
+  });
+}
+
 // The collected stake's banner fades out as the table is cleared, not at once.
 TEST(HiLoGameController, TheBannerFadesOutAsTheTableIsCleared) {
   AtTable([](lab::Driver& app) {
