@@ -87,6 +87,25 @@ TEST(BaccaratGameController, DealsAnUnknownStoredPaceCardByCard) {
   }
 }
 
+// A card waiting for Draw looks for the tap every tenth of a second at the table's speed.
+TEST(BaccaratGameController, LooksForADrawAtTheTablesSpeed) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace0"});
+    app.Cards(Ids(TIE));
+    app.Play({"deal"});
+    app.Settle();
+    app.Tap("speedPanel");
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_LT(speed, 0.8);
+    app.Tap("draw");
+    for (int frame = 0; frame < 300 && !app.CanTap("draw"); ++frame) app.Step();
+    const size_t dealt = CardsOnScreen().size();
+    app.Tap("draw");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return CardsOnScreen().size() > dealt; }), 0.1 * speed,
+                0.02);
+  });
+}
+
 // Deal and Draw each tap once.
 TEST(BaccaratGameController, TapsOnceForEachButton) {
   AtTable(1200, [](lab::Driver& app) {

@@ -192,7 +192,7 @@ Sequence BaccaratGameController::AnimStartGame(BaccaratCoup coup) {
 Sequence BaccaratGameController::AnimDealCard(int cardID, bool isPlayerCard, int point) {
   while (_drawCommandCount < 1) {
     _buttons.Show({Choice::Main("draw", "Draw", [this] { ++_drawCommandCount; })});
-    while (_drawCommandCount < 1) co_await WaitIdle(0.1);
+    while (_drawCommandCount < 1) co_await WaitIdle(0.1 * _speed);
   }
   _buttons.HideAll();
   // The point is named as the card turns over, once it has reached the hand.
