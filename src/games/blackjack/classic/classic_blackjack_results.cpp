@@ -140,7 +140,7 @@ Sequence ClassicBlackjackScene::CleanUpAndShowUIAfterGame() {
   _dealerHandRank.Dissmiss();
   if (_style.speedGoesBeforeCards) _speedPanel.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound({.bannerFades = true});
+  CloseRound({.keepsPayRows = _style.keepsPayRowsToDeal, .bannerFades = true});
 }
 
 }  // namespace quenby

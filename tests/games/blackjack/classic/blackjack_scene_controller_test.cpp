@@ -83,6 +83,25 @@ TEST(BlackjackSceneController, EverySideBetLeavesItsPayRowLit) {
   });
 }
 
+// The side bets' rows stay lit through the clean-up and the next bets, and go out a frame into
+// the next deal.
+TEST(BlackjackSceneController, TheSideBetsRowsStayLitUntilTheNextDeal) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("7s 7h 7d 9c"));
+    app.Play({"rebet", "stand"});
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    const int lit = LitPayRows();
+    EXPECT_GT(lit, 0);
+    app.Wait(1);
+    EXPECT_EQ(LitPayRows(), lit);
+    app.Tap("rebet");
+    EXPECT_EQ(LitPayRows(), lit);
+    app.Step();
+    app.Step();
+    EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
 TEST(BlackjackSceneController, KeepsTheHoleCardMatchHiddenUntilASurrenderedRoundEnds) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("Ks 6h Td Ks"));
