@@ -137,13 +137,18 @@ void BaseGameScene::AddCommonListeners() {
 
 Sequence BaseGameScene::AnimOpening() {
   using enum Opening::Trail;
+  // The chip bar stays out of sight until its chips are built.
+  if (_opening.buildsChips) _chipBetPanel.Dissmiss();
   // A pause of none takes no frame: what follows it comes in the same frame.
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.opensFirst) OnOpened();
   if (_opening.trail == AtStart) MarkOpeningTrail();
   for (int frame = 0; frame < _opening.framesAfterOpening; ++frame) co_await NextFrame();
   if (_opening.beforeChips > 0) co_await Wait(_opening.beforeChips);
-  if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
+  if (_opening.buildsChips) {
+    _chipBetPanel.Show();
+    _chipBetPanel.InitListChipBet();
+  }
   if (_opening.trail == WithChips) MarkOpeningTrail();
   if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
   if (_opening.beforeMoney > 0) co_await Wait(_opening.beforeMoney);

@@ -87,6 +87,25 @@ TEST(BaccaratGameController, DealsAnUnknownStoredPaceCardByCard) {
   }
 }
 
+// A card waiting for Draw looks for the tap every tenth of a second at the table's speed.
+TEST(BaccaratGameController, LooksForADrawAtTheTablesSpeed) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace0"});
+    app.Cards(Ids(TIE));
+    app.Play({"deal"});
+    app.Settle();
+    app.Tap("speedPanel");
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_LT(speed, 0.8);
+    app.Tap("draw");
+    for (int frame = 0; frame < 300 && !app.CanTap("draw"); ++frame) app.Step();
+    const size_t dealt = CardsOnScreen().size();
+    app.Tap("draw");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return CardsOnScreen().size() > dealt; }), 0.1 * speed,
+                0.02);
+  });
+}
+
 // Deal and Draw each tap once.
 TEST(BaccaratGameController, TapsOnceForEachButton) {
   AtTable(1200, [](lab::Driver& app) {
@@ -115,12 +134,16 @@ TEST(BaccaratGameController, ArmsItsControlsInTurn) {
     const Decimal bankroll = app.Bankroll();
     EXPECT_FALSE(app.CanTap("deal"));
     EXPECT_FALSE(app.CanTap("tieBet"));
+    const auto tieRowAlpha = [] { return BaseGameScene::Instance->Find("tieBet").Alpha(); };
+    EXPECT_EQ(tieRowAlpha(), 0) << "the Tie bet is out of sight until its turn";
     app.Wait(0.22);
     app.Tap("deal");
     EXPECT_EQ(app.Bankroll(), bankroll) << "Deal is shown but takes no tap yet";
     EXPECT_FALSE(app.CanTap("tieBet"));
+    EXPECT_EQ(tieRowAlpha(), 0);
     app.Wait(0.1);
     EXPECT_TRUE(app.CanTap("tieBet"));
+    EXPECT_EQ(tieRowAlpha(), 1);
     EXPECT_FALSE(app.CanTap("pace1"));
     app.Wait(0.1);
     EXPECT_TRUE(app.CanTap("pace1"));

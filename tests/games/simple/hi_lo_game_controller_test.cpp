@@ -13,6 +13,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -47,6 +48,24 @@ void GuessHigher(lab::Driver& app, const char* cards) {
   EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.35);
 }
 
+// The chip bar is out of sight, arrows and all, until its chips are built a quarter of a second
+// and a frame or two in; then its chips come in one by one. Blackjack and Lucky Lady open alike.
+TEST(HiLoGameController, TheChipBarComesOnlyWithItsChips) {
+  for (const char* table : {"HiLo", "BlackJack", "LuckyLadyBlackjack"}) {
+    RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+      app.Settle();
+      app.Open(table);
+      const Node bar = BaseGameScene::Instance->Find("chipBar");
+      EXPECT_FALSE(bar.IsActive()) << table;
+      EXPECT_FALSE(app.CanTap("higherChips")) << table;
+      app.Wait(0.2);
+      EXPECT_FALSE(bar.IsActive()) << table;
+      app.Wait(0.15);
+      EXPECT_TRUE(bar.IsActive()) << table;
+    });
+  }
+}
+
 TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   AtTable([](lab::Driver& app) {
     EXPECT_FALSE(app.CanTap("deal"));  // nothing on the ante
@@ -70,6 +89,46 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
     // The biggest win is what the hand gained, not the collected stake with it.
     EXPECT_EQ(StatController::HighLow().Get(Stats::BIGGEST_WIN), 102);
     EXPECT_TRUE(app.CanTap("deal") || app.CanTap("rebet") || app.CanTap("lastBet"));
+  });
+}
+
+// After a right guess only the lit row goes with the old card: its multipliers stand while the
+// cards move on, until the next card's take their place.
+TEST(HiLoGameController, TheMultipliersStandUntilTheNextCardsReplaceThem) {
+  AtTable([](lab::Driver& app) {
+    const auto shown = [&app](const char* text) { return std::ranges::count(app.Texts(), text); };
+    app.Play({"chip4"});
+    app.Cards(Ids("Kh 5h 5d 8c"));
+    app.Play({"deal"});
+    app.Settle();
+    ASSERT_EQ(shown("x1.3"), 1);  // Higher on the 5
+    app.Tap("higher");
+    SecondsUntil(app, [] { return LitPayRows() == 0; });
+    EXPECT_TRUE(BaseGameScene::Instance->Find("multiplierPanel").IsActive());
+    app.Wait(1.3);
+    EXPECT_EQ(shown("x1.3"), 1);
+    app.Settle();
+    EXPECT_EQ(shown("x1.3"), 0);
+    EXPECT_EQ(shown("x2.1"), 1);  // Higher on the 8
+  });
+}
+
+// The collected stake's banner fades out as the table is cleared, not at once.
+TEST(HiLoGameController, TheBannerFadesOutAsTheTableIsCleared) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip4"});
+    app.Cards(Ids("Kh 5h 5d 9c"));
+    app.Play({"deal"});
+    app.Settle();
+    app.Play({"higher"});
+    app.Settle();
+    app.Tap("collect");
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    const Node banner = BaseGameScene::Instance->Find("winBanner");
+    EXPECT_TRUE(banner.IsActive());
+    EXPECT_GT(banner.Alpha(), 0.5);
+    app.Wait(0.6);
+    EXPECT_FALSE(banner.IsActive());
   });
 }
 

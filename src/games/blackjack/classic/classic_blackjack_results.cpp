@@ -74,6 +74,8 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
   // Each hand goes home on its own, and only a hand that won rings. The money panels take the
   // hands' result only as the table is cleared.
   for (const BlackjackPot pot : pots) SweepChips({SpotsOf(pot).bet, SpotsOf(pot).doubles});
+  // Two busted split hands keep their values beside them while the hole card turns.
+  if (isSplit && round.listDealerMove.empty() && NeedsDealerCard()) co_await AnimShowDealerCard();
   co_await CleanUpAndShowUIAfterGame();
 }
 
@@ -138,7 +140,8 @@ Sequence ClassicBlackjackScene::CleanUpAndShowUIAfterGame() {
   _dealerHandRank.Dissmiss();
   if (_style.speedGoesBeforeCards) _speedPanel.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound();
+  _gameResultPanel.HideAll();
+  CloseRound({.keepsPayRows = _style.keepsPayRowsToDeal, .bannerFades = true});
 }
 
 }  // namespace quenby

@@ -69,6 +69,9 @@ void ClassicBlackjackScene::SetPileMoves(BaseChipController::PileMoves moves) {
 Sequence ClassicBlackjackScene::AnimStartGame(BlackjackDealCardResponse deal) {
   _insurrance.reset();
   _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
+  // The round's own pauses begin a frame after its cards set off.
+  co_await NextFrame();
+  if (_style.keepsPayRowsToDeal) _payoutPanel.ResetHightLight();
   co_await AnimOpening(deal);
   if (deal.userHandRank.isBlackjack) {
     co_await AnimPlayerBlackjack();

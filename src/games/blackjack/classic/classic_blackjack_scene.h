@@ -45,6 +45,9 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
     bool bannerCountsStake;     // Of one hand that wins without a blackjack.
     // Whether the speed control goes before the cards are collected, not with the round's end.
     bool speedGoesBeforeCards = false;
+    // Whether the lit pay rows stay through the clean-up and the next bets, to go out a frame into
+    // the next deal.
+    bool keepsPayRowsToDeal = false;
   };
 
   ClassicBlackjackScene(Node node, const Style& style, BaseChipController::SpotNames sideBets);

@@ -30,7 +30,26 @@ BlackjackTrainerCllient::BlackjackTrainerCllient(Node node)
   OpenOnClick(*this, "stats", _statPanel);
   OpenOnClick(*this, "settings", _practiceSettingPanel);
   _chipBetPanel.Dissmiss();
+  // The table stands bare for a frame or two: the speed control comes two frames in, and the menu
+  // springs open a frame after it. There are no chips and no bets to open.
+  _menuPanel.SetActive(false);
+  _speedPanel.Dissmiss();
+  _opening = {.framesFirst = 2,
+              .beforeChips = 0,
+              .beforeMoney = 0,
+              .beforeOpen = 0,
+              .buildsChips = false,
+              .opensFirst = true};
+}
+
+void BlackjackTrainerCllient::OnOpened() {
   _speedPanel.Show();
+  AnimOpenMenu();
+}
+
+Sequence BlackjackTrainerCllient::AnimOpenMenu() {
+  co_await NextFrame();
+  _menuPanel.Show();
 }
 
 void BlackjackTrainerCllient::StartDrill(const BlackjackTrainerDrill& drill) {

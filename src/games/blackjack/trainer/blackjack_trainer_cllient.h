@@ -16,8 +16,8 @@ class BlackjackTrainerCllient : public BaseGameScene, private BlackjackTrainerSe
   explicit BlackjackTrainerCllient(Node node);
 
  private:
-  // The menu is up from the first frame, and there is no bet to ask for.
-  void OnOpened() override {}
+  void OnOpened() override;
+  Sequence AnimOpenMenu();
   bool OffersJackpot() const override { return false; }
 
   void HandleStartDrill(const BlackjackTrainerDrill& drill, int totalHandCount) override;

@@ -136,9 +136,10 @@ Choice BaccaratGameController::DealChoice() {
 // The wager comes first; then, a tenth of a second apart, Deal, the Tie bet, the pace and the
 // pace's name, and Deal takes taps from the last of them on.
 Sequence BaccaratGameController::AnimArmControls() {
+  // A row dims itself when disabled, so it is hidden only after that.
   for (const Node& row : {Node(_tieBetToggle), _paceRow}) {
-    row.SetAlpha(0);
     row.SetEnabled(false);
+    row.SetAlpha(0);
   }
   _paceRow.Set("wordsOpacity", 0);
   _buttons.HideAll();
@@ -146,8 +147,8 @@ Sequence BaccaratGameController::AnimArmControls() {
   _buttons.ShowDimmed({"deal"}, {DealChoice()}, "deal");
   for (const Node& row : {Node(_tieBetToggle), _paceRow}) {
     co_await Wait(0.1);
-    row.SetAlpha(1);
     row.SetEnabled(true);
+    row.SetAlpha(1);
   }
   co_await Wait(0.1);
   _paceRow.Set("wordsOpacity", 1);
@@ -191,7 +192,7 @@ Sequence BaccaratGameController::AnimStartGame(BaccaratCoup coup) {
 Sequence BaccaratGameController::AnimDealCard(int cardID, bool isPlayerCard, int point) {
   while (_drawCommandCount < 1) {
     _buttons.Show({Choice::Main("draw", "Draw", [this] { ++_drawCommandCount; })});
-    while (_drawCommandCount < 1) co_await WaitIdle(0.1);
+    while (_drawCommandCount < 1) co_await WaitIdle(0.1 * _speed);
   }
   _buttons.HideAll();
   // The point is named as the card turns over, once it has reached the hand.

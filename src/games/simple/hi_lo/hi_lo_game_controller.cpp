@@ -104,7 +104,7 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   _wonSpot.Set("amount", Utility::ConvertMoneyNormal(wonSoFar));
   co_await Beat(0.5);
   _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), "", BETWEEN_GUESSES);
-  _multiplierPanel.SetActive(false);
+  // The old card's multipliers stand until the next card's replace them.
   _payoutPanel.ResetHightLight();
   _guessText.Dissmiss();
   // The running stake grows now; the streak follows with the next card.
@@ -164,7 +164,8 @@ Sequence HiLoGameController::AnimEndGame() {
   ShowHandFigures(false);
   _wonSpot.Set("amount", "");
   _chipBetPanel.Show();
-  CloseRound();
+  _gameResultPanel.HideAll();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/sound/audio_name.h"
 #include "app/text/money_text.h"
@@ -79,6 +80,25 @@ TEST(BlackjackSceneController, EverySideBetLeavesItsPayRowLit) {
       for (size_t i = 1; i < rows.size(); ++i) lit += rows[i].Get("won").AsBool();
     }
     EXPECT_EQ(lit, 4);
+  });
+}
+
+// The side bets' rows stay lit through the clean-up and the next bets, and go out a frame into
+// the next deal.
+TEST(BlackjackSceneController, TheSideBetsRowsStayLitUntilTheNextDeal) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("7s 7h 7d 9c"));
+    app.Play({"rebet", "stand"});
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    const int lit = LitPayRows();
+    EXPECT_GT(lit, 0);
+    app.Wait(1);
+    EXPECT_EQ(LitPayRows(), lit);
+    app.Tap("rebet");
+    EXPECT_EQ(LitPayRows(), lit);
+    app.Step();
+    app.Step();
+    EXPECT_EQ(LitPayRows(), 0);
   });
 }
 
@@ -339,9 +359,55 @@ TEST(BlackjackSceneController, TwoBustedSplitHandsShowTheHoleCardAfterTheirResul
     app.Wait(1 + 2.1);
     EXPECT_TRUE(app.Shows("You lose"));
     EXPECT_EQ(std::ranges::count(app.Texts(), "15"), 0);
+    // The hands keep their values while the hole card turns and the dealer's is named.
+    SecondsUntil(app, [&] { return std::ranges::count(app.Texts(), "15") > 0; });
+    EXPECT_EQ(std::ranges::count(app.Texts(), "Bust"), 2);
     app.Settle();
     EXPECT_EQ(StatOf(Stats::ROUND), 1);
   });
+}
+
+// The result banner fades out as the table is cleared, at Lucky Lady too, rather than going at
+// once: it is still there, fading, as the next bets are asked for, and gone half a second later.
+TEST(BlackjackSceneController, TheBannerFadesOutAsTheTableIsCleared) {
+  for (const char* table : {"BlackJack", "LuckyLadyBlackjack"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("Ts 9h 9d 8c"));
+      app.Play({"chip3", "ok"});
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return app.Shows("You win"); });
+      SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+      const Node banner = BaseGameScene::Instance->Find("winBanner");
+      EXPECT_TRUE(banner.IsActive()) << table;
+      EXPECT_GT(banner.Alpha(), 0.5) << table;
+      app.Wait(0.25);
+      EXPECT_LT(banner.Alpha(), 0.75) << table;
+      app.Wait(0.35);
+      EXPECT_FALSE(banner.IsActive()) << table;
+    });
+  }
+}
+
+// The round waits a frame once its cards set off, and then its own pause before the hand's value:
+// 2.25 s at Blackjack (1.5 s and the 0.75 s after the side bets), 1.25 s at Lucky Lady.
+TEST(BlackjackSceneController, TheHandsValueComesAFrameAndItsPauseAfterTheDeal) {
+  for (const auto& [table, pause] : {std::pair{"BlackJack", 2.25}, {"LuckyLadyBlackjack", 1.25}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("8s 5h 7d 9c"));
+      app.Play({"chip3", "ok"});
+      long frame = 0;
+      for (; frame < 900 && CardsOnScreen().empty(); ++frame) {
+        if (app.CanTap("noBet")) app.Tap("noBet");
+        app.Step();
+      }
+      const long dealt = frame;
+      for (; frame < 900 && std::ranges::count(app.Texts(), "13") == 0; ++frame) app.Step();
+      EXPECT_EQ(frame - dealt, 1 + std::lround(pause * 60)) << table;
+    });
+  }
 }
 
 TEST(BlackjackSceneController, AnOptionChangedDuringAHandLeavesItsButtonsWorking) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "games/blackjack/trainer/blackjack_trainer_correct_action.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -76,6 +78,35 @@ TEST(BlackjackTrainer, TheTimeForEachHandIsCutDownToAHalfSecond) {
     app.Play({"confirmPractice"});
     app.Wait(5);
     EXPECT_TRUE(app.CanTap("hit")) << "no countdown answers for the player";
+  });
+}
+
+// The trainer stands bare for its first frames: the speed control comes two frames in, and the menu
+// springs open a frame later, Start practice on it. Lucky Lady, whose first button comes 1.7 s in
+// with no frame before, sets the mark for the time a table takes to load.
+TEST(BlackjackTrainer, TheMenuSpringsOpenAFrameAfterTheSpeedControl) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    const auto framesUntil = [&app](const char* scene, const std::function<bool()>& done) {
+      app.Settle();
+      MySceneManager::LoadSceneFromName(scene);
+      SecondsUntil(app, [&] { return app.Scene() == scene; });
+      long waited = 0;
+      for (; waited < 300 && !done(); ++waited) app.Wait(1.0 / 60);
+      return waited;
+    };
+    const long loading = framesUntil("LuckyLadyBlackjack", [&] { return app.CanTap("lastBet"); }) -
+                         std::lround(1.7 * 60);
+    const auto isShown = [](const char* node) {
+      return BaseGameScene::Instance->Find(node).IsActive();
+    };
+    EXPECT_EQ(framesUntil(TRAINER, [&] { return isShown("speedPanel"); }) - loading, 2);
+    EXPECT_FALSE(isShown("menuPanel"));
+    app.Wait(1.0 / 60);
+    EXPECT_TRUE(isShown("menuPanel"));
+    EXPECT_LT(BaseGameScene::Instance->Find("menuPanel").Alpha(), 1);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("startPractice"));
+    EXPECT_FALSE(app.CanTap("resume"));
   });
 }
 
