@@ -321,13 +321,19 @@ void PaiGowSceneController::OfferHouseWayTip() {
 }
 
 void PaiGowSceneController::OnChangeHouseWay() {
+  _houseWayChange = ChangeHouseWayNextFrame(_cardsArea.IsActive());
+}
+
+// The new way takes the hand a frame after it was chosen. While the deal is still being shown, the
+// tip comes at its end, by the new way; a step's redeal, begun meanwhile, keeps its buttons hidden.
+Sequence PaiGowSceneController::ChangeHouseWayNextFrame(bool isSetting) {
+  co_await NextFrame();
   const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
-  if (!_server.OnHouseWayChange(way)) return;
+  if (!_server.OnHouseWayChange(way)) co_return;
   _houseWayPanel.ClearData();
-  // While the deal is still being shown, the tip comes at its end, by the new way.
-  if (!_cardsArea.IsActive() || !OffersHouseWay()) return;
+  if (!isSetting || !OffersHouseWay()) co_return;
   OfferHouseWayTip();
-  OfferSetting(true);
+  if (_cardsArea.IsActive()) OfferSetting(true);
 }
 
 void PaiGowSceneController::OnStepHouseWay() {
@@ -619,15 +625,21 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   co_await Beat(1.05);
 
   if (result.useTieBreak) {
-    _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
-    // Both extra cards come up to be compared; a moment later the winner's is framed and the
-    // loser's darkens again.
-    const CardIds extraCards{deal.userNoPushCard, deal.dealerNoPushCard};
-    _cardController.Brighten(extraCards);
+    // Both extra cards come up and slide towards each other to be compared; a moment later the
+    // winner's is framed and the loser's darkens again, and they part.
+    const CardIds userExtra{deal.userNoPushCard};
+    const CardIds dealerExtra{deal.dealerNoPushCard};
+    const Vec2 up{0, SHOWDOWN_STEP};
+    const double time = SHOWDOWN_SLIDE_TIME * _speed;
+    _cardController.Brighten({deal.userNoPushCard, deal.dealerNoPushCard});
+    _cardController.Slide(userExtra, up, time);
+    _cardController.Slide(dealerExtra, up * -1, time);
     co_await Beat(0.7);
     _cardController.MarkExtraCards(result.winMoney > 0);
     co_await Beat(0.85);
+    _cardController.Slide(userExtra, {}, time);
+    _cardController.Slide(dealerExtra, {}, time);
   }
 
   Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);
@@ -796,6 +808,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await ShowMainResult(result.winMoney, isFoul);
   co_await Beat(1);
   if (result.train) {
+    // The train-mode rule sets the player's seven over a frame before it is judged.
+    co_await NextFrame();
     JudgeTraining(*result.train);
     _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
                        _server.UserFront(), _server.UserBack());

@@ -68,6 +68,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void InsistOnHouseWay();
   // The dealer's house way chosen in the settings, while the player sets his hand too.
   void OnChangeHouseWay();
+  Sequence ChangeHouseWayNextFrame(bool isSetting);
   // Stepped to in the settings: while the player sets his hand, his cards are dealt again in a
   // shuffled order, and then set by the new way before his eyes.
   void OnStepHouseWay();
@@ -152,6 +153,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
   Task _sideBetPanelDismissal;
   Task _houseWayStep;
+  Task _houseWayChange;
   Task _dealerInTheOpen;
   Task _speedComing;
   // From the end of a hand until its cards are swept for the next.

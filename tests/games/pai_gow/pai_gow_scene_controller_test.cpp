@@ -15,6 +15,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
+#include "app/widgets/speed_panel_controller.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
@@ -343,7 +344,14 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     ASSERT_TRUE(WaitFor(app, "Minesota"));
-    app.Play({"settings", "optionDealersHouseWay", "tab5", "confirm", "close"});
+    app.Play({"settings", "optionDealersHouseWay", "tab5"});
+    // The tip starts again by the new way a frame after it is chosen.
+    app.Tap("confirm");
+    EXPECT_EQ(WayNamed(), "Minesota");
+    app.Wait(1.0 / 60);
+    EXPECT_EQ(WayNamed(), "");
+    app.Wait(0.5);
+    app.Play({"close"});
     const std::string chosen = PaiGowHouseWayNames::Get(5);
     EXPECT_TRUE(WaitFor(app, chosen));
     EXPECT_EQ(WayNamed(), chosen);
@@ -1510,8 +1518,14 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     const Node sign = Scenes::Root().Find("tieBreakSign");
     const auto face = [] { return Card(3).GetNode().Find("cardFace").GetColor(); };
     const Color dark = face();
+    const auto y = [](int id) { return Card(id).GetNode().WorldPosition().y; };
+    const double userHome = y(3);
+    const double dealerHome = y(18);
     app.Wait(0.3);
     EXPECT_TRUE(app.Shows("Tie Break"));
+    // The dealer's house way stays explained beside the sign.
+    const Node tip = Scenes::Root().Find("houseWayPanel");
+    EXPECT_TRUE(tip.IsActive() && tip.Get("opacity").AsDouble() == 1);
     const double up = 0.05 + 0.3 + SecondsUntil(app, [&] { return face() != dark; });
     EXPECT_NEAR(up, 1.18 + 0.5, 0.08);
     EXPECT_NEAR(up + SecondsUntil(app, [&] { return !sign.IsActive(); }), 1.18 + 0.7, 0.08);
@@ -1519,10 +1533,48 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     EXPECT_FALSE(IsGrey(18));
     app.Wait(0.1 + 0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
     EXPECT_TRUE(IsGrey(18));
+    EXPECT_TRUE(tip.IsActive());
+    // The extra cards have slid towards each other to be compared, and part again after.
+    EXPECT_GT(y(3), userHome + 30);
+    EXPECT_LT(y(18), dealerHome - 30);
     app.Settle();
+    EXPECT_NEAR(y(3), userHome, 0.5);
+    EXPECT_NEAR(y(18), dealerHome, 0.5);
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_EQ(app.Bankroll(), 1010);
   });
+}
+
+// In train mode the verdict comes a second after the lost sound, at the table's speed, and a frame
+// more while the rule sets the seven. At 0.725 × speed that second ends halfway through a frame.
+// J-9 before 2-2 loses both hands to the dealer's aces and kings; a pair needs no search.
+TEST(PaiGowSceneController, TrainModeJudgesAFrameAfterTheResultsSecond) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1);
+    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
+                     Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                 SpeedPanelController::NORMAL_LEVEL + 1);
+  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        ASSERT_DOUBLE_EQ(BaseGameScene::Instance->GetGameSpeed(), 0.725);
+        app.Cards({42, 0, 34, 1, 4, 48, 5, 49, 8, 44, 16, 20, 25, 12});
+        BetAnteOnly(app);
+        const EffectsHeard ear;
+        app.Tap("finish");
+        for (int frame = 0; frame < 2000 && ear.Count(AudioName::LOSE) == 0; ++frame) {
+          app.Wait(1.0 / 60);
+        }
+        ASSERT_EQ(ear.Count(AudioName::LOSE), 1U);
+        const Node verdict = Scenes::Root().Find("trainVerdict");
+        int frame = 0;
+        for (; frame < 200 && !verdict.IsActive(); ++frame) app.Wait(1.0 / 60);
+        EXPECT_EQ(frame, 44 + 1);
+        app.Settle();
+        EXPECT_EQ(app.Bankroll(), 990);
+      },
+      data.Path());
 }
 
 // The deal comes a frame after it is asked for, a frame later when a side bet asks for the seven
