@@ -211,7 +211,8 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
   });
 }
 
-// Each banner comes up at an even pace over the table's speed, a second at normal speed.
+// Each banner comes up at an even pace over the table's speed, a second at normal speed, from its
+// first frame's share at once.
 TEST(GameResultPanel, BannersFadeInEvenly) {
   OnFrame([](lab::Driver& app, Node frame) {
     auto& panel = frame.Find("resultPanel").Attach<GameResultPanel>();
@@ -220,6 +221,7 @@ TEST(GameResultPanel, BannersFadeInEvenly) {
       return frame.Find(banner).Alpha();
     };
     panel.ShowWin(GameType::MORVANE, 40);
+    EXPECT_NEAR(alphaAfter("winBanner", 0), Clock::FRAME_TIME, 1e-3);
     EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.25, 0.03);
     EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.5, 0.03);
     panel.ShowLose(GameType::MORVANE);
