@@ -262,6 +262,24 @@ TEST(PayoutPanel, ShowsLightsAndScrollsToTheRowThatPays) {
   });
 }
 
+// Open and Close each slide the list the whole way, from the other end, also when the list is
+// still on its way back.
+TEST(PayoutPanel, SlidesTheWholeWayFromTheOtherEnd) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    const Node table = frame.Find("payOutTable");
+    const double closed = frame.Find("payoutPanel").Size().y;
+    app.Tap("closePays");
+    app.Wait(0.1);
+    ASSERT_GT(table.Offset().y, 0);
+    ASSERT_LT(table.Offset().y, closed);
+    app.Tap("openPays");
+    EXPECT_NEAR(table.Offset().y, closed, 1e-6);
+    app.Settle();
+    EXPECT_NEAR(table.Offset().y, 0, 1e-6);
+  });
+}
+
 // A lit row scrolls the list to itself, or where its section asks, to its head or to a row of its
 // own choosing.
 TEST(PayoutPanel, ScrollsToTheLitRowOrTheRowItsSectionNames) {
