@@ -50,7 +50,7 @@ Sequence ChipBetItem::Regrow(Node picture) {
 }
 
 void ChipBetItem::UpdateAvailabilityStatus(Decimal userMoney) {
-  Fade(GetNode(), userMoney >= _itemBetAmount ? 1 : 0.5, 0.35).SetEase(Ease::Linear);
+  FadeAtOnce(GetNode(), userMoney >= _itemBetAmount ? 1 : 0.5, 0.35);
 }
 
 ChipBetPanelController::ChipBetPanelController(Node node) : View(node) {

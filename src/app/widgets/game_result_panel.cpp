@@ -73,7 +73,7 @@ Tween GameResultPanel::FadeIn(Node banner) {
   HideAllImmediately();
   banner.SetActive(true);
   banner.SetAlpha(0);
-  return Fade(banner, 1, _speed).SetEase(Ease::Linear);
+  return FadeAtOnce(banner, 1, _speed);
 }
 
 void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade, WinTier tier) {

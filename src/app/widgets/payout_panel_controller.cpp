@@ -111,7 +111,10 @@ void PayoutPanelController::RefreshPosition() {
 
 void PayoutPanelController::Slide(bool open) {
   SoundManager::PlayButtonTapSound();
-  Shift(_payOutTable, {0, open ? 0 : GetNode().Size().y}, TIME_MOVE).Then([this, open] {
+  // It slides the whole way, from the other end, also when tapped while still on its way.
+  const Vec2 closed{0, GetNode().Size().y};
+  _payOutTable.SetOffset(open ? closed : Vec2{});
+  Shift(_payOutTable, open ? Vec2{} : closed, TIME_MOVE).Then([this, open] {
     _payOutTable.SetActive(open);
   });
   _payOutTable.SetActive(true);

@@ -1,5 +1,6 @@
 #include "engine/ui/view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -121,6 +122,13 @@ Tween View::Spin(Node node, double byDegrees, double seconds) {
 
 Tween View::Fade(Node node, double alpha, double seconds) {
   return Tween(*this, seconds, {DriveTo(node, Property::Alpha, alpha)});
+}
+
+Tween View::FadeAtOnce(Node node, double alpha, double seconds) {
+  const double frame = Clock::DeltaTime();
+  const double from = node.Alpha();
+  node.SetAlpha(seconds > frame ? from + (alpha - from) * frame / seconds : alpha);
+  return Fade(node, alpha, std::max(seconds - frame, 0.0)).SetEase(Ease::Linear);
 }
 
 Tween View::Tint(Node node, Color color, double seconds) {

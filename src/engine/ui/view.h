@@ -58,6 +58,9 @@ class View : public Owner {
   Tween Rotate(Node node, double degrees, double seconds);
   Tween Spin(Node node, double byDegrees, double seconds);
   Tween Fade(Node node, double alpha, double seconds);
+  // An even fade that takes its first frame's share at once, in the frame of the call, rather than
+  // in the next.
+  Tween FadeAtOnce(Node node, double alpha, double seconds);
   Tween Tint(Node node, Color color, double seconds);
 
  protected:

@@ -211,7 +211,8 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
   });
 }
 
-// Each banner comes up at an even pace over the table's speed, a second at normal speed.
+// Each banner comes up at an even pace over the table's speed, a second at normal speed, from its
+// first frame's share at once.
 TEST(GameResultPanel, BannersFadeInEvenly) {
   OnFrame([](lab::Driver& app, Node frame) {
     auto& panel = frame.Find("resultPanel").Attach<GameResultPanel>();
@@ -220,6 +221,7 @@ TEST(GameResultPanel, BannersFadeInEvenly) {
       return frame.Find(banner).Alpha();
     };
     panel.ShowWin(GameType::MORVANE, 40);
+    EXPECT_NEAR(alphaAfter("winBanner", 0), Clock::FRAME_TIME, 1e-3);
     EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.25, 0.03);
     EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.5, 0.03);
     panel.ShowLose(GameType::MORVANE);
@@ -257,6 +259,24 @@ TEST(PayoutPanel, ShowsLightsAndScrollsToTheRowThatPays) {
     EXPECT_FALSE(app.Shows(" to 1"));
     app.Play({"openPays"});
     EXPECT_TRUE(app.Shows("250 to 1") && app.Shows("66 to 1"));
+  });
+}
+
+// Open and Close each slide the list the whole way, from the other end, also when the list is
+// still on its way back.
+TEST(PayoutPanel, SlidesTheWholeWayFromTheOtherEnd) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    const Node table = frame.Find("payOutTable");
+    const double closed = frame.Find("payoutPanel").Size().y;
+    app.Tap("closePays");
+    app.Wait(0.1);
+    ASSERT_GT(table.Offset().y, 0);
+    ASSERT_LT(table.Offset().y, closed);
+    app.Tap("openPays");
+    EXPECT_NEAR(table.Offset().y, closed, 1e-6);
+    app.Settle();
+    EXPECT_NEAR(table.Offset().y, 0, 1e-6);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
@@ -407,6 +408,25 @@ TEST(SpotTableScene, LastBetTurnsTheChipBarToTheChipsLeft) {
     strip.SetFraction(0);
     app.Play({"lastBet"});
     EXPECT_GT(strip.Fraction(), 0.2);
+  });
+}
+
+// A chip that the bet leaves out of reach shows its first frame of dimming in the first frame after
+// the tap, and dims evenly from there.
+TEST(SpotTableScene, AChipOutOfReachStartsToDimInTheFrameAfterTheTap) {
+  RunApp({.table = "ThreeCardPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    const Node thousand = Scenes::Root().Find("chip5");
+    ASSERT_EQ(thousand.Alpha(), 1);
+    app.Tap("chip0");
+    const double frameShare = 0.5 * Clock::FRAME_TIME / 0.35;
+    for (const int frames : {1, 2, 3}) {
+      app.Wait(Clock::FRAME_TIME);
+      EXPECT_NEAR(thousand.Alpha(), 1 - frames * frameShare, 1e-3) << frames;
+    }
+    app.Settle();
+    EXPECT_EQ(thousand.Alpha(), 0.5);
   });
 }
 
