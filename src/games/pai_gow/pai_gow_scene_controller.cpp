@@ -829,7 +829,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     ApplyWaitingChanges();
     co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
-    co_return CloseRound();
+    co_return CloseRound({.bannerFades = true});
   }
   // The cards and their names stay until the player bets again, and the advert waits a moment
   // after Last Bet and Rebet have come.

@@ -666,7 +666,7 @@ Sequence HighCardFlushSceneController::FinishHand(Spots spots) {
   MoveTrailTo(Ante);
   _payoutPanel.ResetHightLight();
   co_await Beat(0.2);
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby

@@ -90,7 +90,7 @@ Sequence BestFourScene::ClearTable(BestFourCardController& cards) {
   co_await cards.AnimMoveAllCardToPot();
   _gameResultPanel.HideAll();
   HideHandRanks();
-  CloseRound({});
+  CloseRound({.bannerFades = true});
 }
 
 void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {

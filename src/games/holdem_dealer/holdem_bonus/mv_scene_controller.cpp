@@ -143,7 +143,7 @@ Sequence MvSceneController::AnimGameResult(PokerVMGameResultModel model) {
   co_await AnimC5Bet(model.sideBets.c5);
   _cardController.AnimMoveAllCardToPot();
   co_await Beat(1.5);
-  FinishHand({});
+  FinishHand({.bannerFades = true});
 }
 
 Sequence MvSceneController::AnimMainBets(CardHandCompareResult result) {

@@ -122,7 +122,7 @@ Sequence ThreeCardHoldemSceneController::GameResultResponse(ThreeCardHoldemGameR
   // The betting opens on time, while the last cards may still be on their way.
   _cardController.AnimMoveAllCardToPot();
   co_await Beat(1.5);
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultModel model) {

@@ -366,7 +366,8 @@ Sequence UltimateTexasHoldemClient::AnimCleanUp(BaseCardController& cards) {
   // The hands keep their names until their cards are gone.
   co_await cards.AnimMoveAllCardToPot();
   HideHandRanks();
-  CloseRound();
+  _gameResultPanel.HideAll();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby

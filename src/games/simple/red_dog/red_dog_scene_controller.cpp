@@ -242,7 +242,7 @@ Sequence RedDogSceneController::AnimRestart() {
   _gameResultPanel.HideAll();
   MoveTrailTo(_ante);
   co_await Beat(0.2);
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby

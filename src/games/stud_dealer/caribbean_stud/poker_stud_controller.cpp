@@ -244,7 +244,7 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   SweepChips(MAIN_BETS);
   HideHandRanks();
   co_await AnimPowerPlayResult();
-  const RoundEnd end;
+  const RoundEnd end{.bannerFades = true};
   co_await AnimCleanUp(end);
 }
 

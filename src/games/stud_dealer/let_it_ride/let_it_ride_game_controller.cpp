@@ -226,7 +226,7 @@ Sequence LetItRideGameController::AnimCleanUp() {
   _gameResultPanel.HideAll();
   _payoutPanel.ResetHightLight();
   HideHandLabel();
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 void LetItRideGameController::HideHandLabel() {

@@ -446,7 +446,7 @@ Sequence MisStudGameController::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
   _userHandRankItem.Dissmiss();
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby

@@ -209,7 +209,7 @@ Sequence BonusSixClient::CleanUp() {
   _payoutPanel.ResetHightLight();
   co_await _cardController.AnimMoveAllCardToPot();
   _userHandRankItem.Dissmiss();
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby
