@@ -389,6 +389,31 @@ TEST(ThreeCardPokerClient, ThePayTableFollowsAChangeOfVariantAFifthOfASecondLate
   });
 }
 
+// The table opens with its own variant's pay rows, with no other variant's shown meanwhile.
+TEST(ThreeCardPokerClient, OpensWithItsOwnVariantsPayRows) {
+  const struct {
+    ThreeCardPokerVariant variant;
+    const char* shown;
+    const char* hidden;
+  } cases[] = {{Standard, "Ante Bonus", "Blind"}, {Holdem3Card, "Pair Suited", "Pair Plus"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.shown);
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(each.variant));
+    });
+    // Read from the first frame on, before the table settles.
+    InOwnProcess([&] {
+      lab::Driver app({.table = TABLE, .dataFolder = data.Path()});
+      for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_TRUE(app.Shows(each.shown)) << frame;
+        EXPECT_FALSE(app.Shows(each.hidden)) << frame;
+        app.Wait(0.05);
+      }
+    });
+  }
+}
+
 // The winnings lie beside the bets a second before the banner comes, and stay until it has gone.
 TEST(ThreeCardPokerClient, PaysTheHandBeforeItsBanner) {
   AtTable(Standard, [](lab::Driver& app) {

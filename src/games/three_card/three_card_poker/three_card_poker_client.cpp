@@ -113,7 +113,10 @@ void ThreeCardPokerClient::ExecuteChangeVariant() {
   GetNode().Set("motto", texts.motto);
   GetNode().Set("holdem", Variant() == Holdem3Card);
   GetNode().Set("ultimate", Variant() == Ultimate);
-  // The pay table follows a fifth of a second later, whatever the speed.
+  // The pay table opens laid out for the table's variant, so that no other variant's rows show
+  // as it opens; a later change follows a fifth of a second on, whatever the speed.
+  if (!_payTableLaidOut) _payoutTable.ChangeVariant(Variant());
+  _payTableLaidOut = true;
   _payTableChange = After(0.2, [this] {
     _payoutTable.ChangeVariant(Variant());
     _payoutPanel.ScrollToTop();

@@ -59,6 +59,7 @@ class ThreeCardPokerClient : public BaseGameSceneUltimatePoker,
   // From the deal until its side bets are shown.
   bool _isDealing = false;
   Task _payTableChange;
+  bool _payTableLaidOut = false;
 };
 
 }  // namespace quenby
