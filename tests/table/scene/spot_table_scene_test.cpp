@@ -464,6 +464,7 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"LetItRide", "lastBet", 1.7, 2},
       {"ThreeCardBlackjack", "lastBet", 1.25, 0},
       {"ThreeCardHoldem", "lastBet", 1.45, 0},
+      {"PokerBo", "lastBet", 1.45, 1},
       {"Baccarat", "slider", 0.2, 0}};
   RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
     std::optional<long> loading;
