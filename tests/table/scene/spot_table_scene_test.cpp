@@ -483,9 +483,9 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
 
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
 // of the opening: Blackjack's, Spanish 21's, Bonus Six's and Four Card Poker's with the chip bar,
-// Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's and Boston 5's as the table
-// starts. Four Card Poker offers its buttons first and still lights its ante only with the chips.
-// The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
+// Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Boston 5's and Let It
+// Ride's as the table starts. Four Card Poker offers its buttons first and still lights its ante
+// only with the chips. The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
   const std::tuple<const char*, double, const char*> CASES[]{
       {"BlackJack", 0.25, "anteSpot"},
@@ -496,7 +496,8 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"BonusSix", 0.2, "anteSpot"},
       {"Boston5", 0, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},
-      {"CrissCrossPoker", 0.45, "anteAcrossSpot"}};
+      {"CrissCrossPoker", 0.45, "anteAcrossSpot"},
+      {"LetItRide", 0, "spot1"}};
   for (const auto& [table, at, spot] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);
