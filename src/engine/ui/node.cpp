@@ -212,11 +212,11 @@ void Node::Freeze() const {
   still->stackAfter(item);
   item->setProperty(STILL, QVariant::fromValue<QObject*>(still));
   QObject::connect(still, &QObject::destroyed, item, [item] { item->setProperty(STILL, {}); });
-  // The node itself is drawn too until the picture has been taken, which a drawn frame does.
-  auto frames = std::make_shared<int>(0);
-  QObject::connect(item->window(), &QQuickWindow::afterRendering, still, [still, frames] {
-    if (++*frames == 2) still->setHideSource(true);
-  });
+  // The node itself is drawn until the picture has been taken, which the next drawn frame does,
+  // and not a frame longer: drawn over its own picture, a fading panel would stand at full sight.
+  QObject::connect(
+      item->window(), &QQuickWindow::afterRendering, still, [still] { still->setHideSource(true); },
+      Qt::SingleShotConnection);
 }
 
 void Node::Thaw() const {

@@ -163,6 +163,10 @@ void VideoPokerClient::SyncCredits() {
   ShowCredits();
 }
 
+Decimal VideoPokerClient::GetLaidBet() const {
+  return _isQuenby ? AvailableCredits() * _server.GetCreditPrice() : Decimal();
+}
+
 void VideoPokerClient::ShowCredits(bool isWin) {
   _userCreditPanel.UpdateMoneyValue(AvailableCredits(), isWin);
 }
@@ -408,6 +412,7 @@ void VideoPokerClient::OnBuy(Decimal price, Decimal count) {
   if (IsGamePlaying() || _server.GetCurrentRound() != VideoPokerServer::Moment::Entry) return;
   _server.SetCredits(count, price);
   ShowCredits();
+  UpdateBettingUI();
 }
 
 }  // namespace quenby

@@ -30,6 +30,10 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
 
   // The credits that bets are tested against.
   Decimal AvailableCredits() const { return _server.GetTotalCredit(); }
+  // The chips that stand as credits: the balance shows the chips left beside them, though they
+  // stay in the bankroll. None on the bet panel.
+  Decimal GetLaidBet() const override;
+  Decimal GetTotalBet() const override { return BaseGameScene::GetTotalBet() - GetLaidBet(); }
   // Refuses a bet that the credits do not cover, offering more.
   bool CanBet(int needed);
   // Between rounds: the credits follow the bankroll in a single-game edition, and are never worth

@@ -127,5 +127,29 @@ TEST(PanelAnim, AHideFadesFromFullSightEvenDuringTheFadeIn) {
   });
 }
 
+// A panel fading out is drawn once in each frame, from its first: the picture it fades as and the
+// panel itself are never drawn over each other, which would hold it at full sight a frame longer.
+TEST(PanelAnim, APanelFadesOutFromItsFirstFrame) {
+  OnStage([](lab::Driver& app, const Watched& watched) {
+    Utility::AnimShow(*watched.stage, watched.panel);
+    app.Settle();
+    GreenInTheMiddle();
+    Utility::AnimHide(*watched.stage, watched.panel);
+    std::vector<std::pair<double, int>> fading;
+    // One drawing a frame, as the screen has.
+    for (int frame = 0; frame < 4; ++frame) {
+      app.Step();
+      fading.emplace_back(watched.panel.Alpha(), GreenInTheMiddle());
+    }
+    app.Settle();
+    // The same sights, drawn from the panel itself.
+    watched.panel.SetActive(true);
+    for (const auto& [alpha, green] : fading) {
+      watched.panel.SetAlpha(alpha);
+      EXPECT_NEAR(green, GreenInTheMiddle(), 1) << alpha;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace quenby

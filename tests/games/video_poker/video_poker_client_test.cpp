@@ -173,16 +173,23 @@ TEST(VideoPokerClient, ShowsTheWinCounterFromTheFirstWinningHand) {
 }
 
 // Credits stay chips of the bankroll: a round moves it by what it won or lost at their price, and
-// chips that arrive after the purchase, such as a slot win, stay.
+// chips that arrive after the purchase, such as a slot win, stay. The balance shows the chips left
+// beside the credits, and stands through the round.
 TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    const auto chipsLeft = [&app] {
+      app.Settle();
+      return BaseGameScene::Instance->Find("userMoneyPanel/moneyText").Get("text").AsString();
+    };
     app.SetBankroll(5000);
     app.Play({"close", "rebuy"});
     BuyAtHundred(app, 40);
     EXPECT_TRUE(app.Shows("40"));
     EXPECT_EQ(app.Bankroll(), 5000);
+    EXPECT_EQ(chipsLeft(), "1000");
     UserController::GetInstance().Credit(15000);
     Messenger::Broadcast(MessengerDefine::OnChangeBankroll);
+    EXPECT_EQ(chipsLeft(), "16000");
 
     app.Play({"betMax"});
     app.Cards(Ids("As Ks Qs Js 9s"));
@@ -192,10 +199,12 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
     Hold(app, {0, 1, 2, 3, 4});
     app.Tap("draw");
     EXPECT_FALSE(app.CanTap("rebuy"));
+    const Text balance = BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText");
     // The hand's label and the win counter tell the win; no banner follows them.
     bool bannered = false;
     for (int step = 0; step < 100 && !app.CanTap("rebuy"); ++step) {
       bannered |= app.Shows("You win");
+      EXPECT_EQ(balance.GetText(), "16000") << step;
       app.Wait(0.1);
     }
     EXPECT_FALSE(bannered);
@@ -203,6 +212,7 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
     // 40 - 5 + 30 credits, and the flush's 25 at 100 chips each.
     EXPECT_TRUE(app.Shows("65"));
     EXPECT_EQ(app.Bankroll(), 5000 + 15000 + 2500);
+    EXPECT_EQ(chipsLeft(), "16000");
     EXPECT_TRUE(app.CanTap("rebuy"));
   });
 }

@@ -486,6 +486,7 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"LetItRide", "lastBet", 1.7, 2},
       {"ThreeCardBlackjack", "lastBet", 1.45, 0},
       {"ThreeCardHoldem", "lastBet", 1.7, 0},
+      {"PokerBo", "lastBet", 1.45, 1},
       {"Baccarat", "slider", 0.2, 0},
       // The race's Deal comes up from clear, so it is first seen a frame after it is offered.
       {"HorseRace", "deal", 0.85, 1}};
@@ -507,9 +508,9 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
 // of the opening: Blackjack's, Spanish 21's, Bonus Six's, Four Card Poker's and High Card Flush's
 // with the chip bar, Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Casino
-// War's, Three Card Blackjack's and Boston 5's as the table starts, and Pai Gow's a frame after its
-// Last Bet. Four Card Poker offers its buttons first and still lights its ante only with the chips.
-// The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
+// War's, Three Card Blackjack's, Boston 5's and Let It Ride's as the table starts, and Pai Gow's a
+// frame after its Last Bet. Four Card Poker offers its buttons first and still lights its ante only
+// with the chips. The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
   const std::tuple<const char*, double, const char*> CASES[]{
       {"BlackJack", 0.25, "anteSpot"},
@@ -529,7 +530,8 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"HighCardFlush", 0.2, "anteSpot"},
       {"CrissCrossPoker", 0.45, "anteAcrossSpot"},
       {"UltimateTexasHoldem", 0.25, "anteSpot"},
-      {"PaiGowPoker", 0, "anteSpot"}};
+      {"PaiGowPoker", 0, "anteSpot"},
+      {"LetItRide", 0, "spot1"}};
   for (const auto& [table, at, spot] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);

@@ -60,8 +60,8 @@ PokerBoClient::PokerBoClient(Node node)
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem, &_payoutPanel});
-  // The chip picker and the money come together, a moment after the felt.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
+  // The chip picker and the money come together, a frame and a moment after the felt.
+  _opening = {.framesFirst = 1, .beforeChips = 0.2, .beforeMoney = 0};
   OnClick("removeBets", [this] {
     SoundManager::PlayButtonTapSound();
     _isClearing = true;

@@ -39,8 +39,9 @@ SpotId DecidedAt(int cardsShown) {
 LetItRideGameController::LetItRideGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
-  // Its opening lets two frames pass before its first pause.
+  // Its opening lets two frames pass before its first pause, and points at the bet as it starts.
   _opening.framesFirst = 2;
+  _opening.trail = Opening::Trail::AtStart;
   // The trail stays where the betting left it until a bonus is told; a rebet takes it away.
   _trailStaysAtDeal = true;
 }
