@@ -107,6 +107,23 @@ TEST(CrazyFourSceneController, AWonQueenUpLeavesTheBetPanelBeforeTheBalanceTakes
   });
 }
 
+// A lit Queen Up row takes the pay list to its top, and a lit Super Bonus row to its own place.
+TEST(CrazyFourSceneController, ALitSideBetRowLeavesThePayListAtItsPlace) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(four_card_test::Alternately(Ids("5s 6d 7h 8c Kd"), Ids("Ks Kh Kc 2d 3d")));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    const ScrollView list(BaseGameScene::Instance->Find("payList"));
+    list.SetFraction(1);
+    app.Tap("noBet");
+    ASSERT_TRUE(ComesToShow(app, "Queen Up Win +"));
+    EXPECT_NEAR(list.Fraction(), 0, 1e-3);
+    app.Settle();
+    app.Tap("play1");
+    ASSERT_TRUE(ComesToShow(app, "Super Bonus Win +"));
+    EXPECT_NEAR(list.Fraction(), 0.358, 1e-3);
+  });
+}
+
 // The Super Bonus is laid with the ante, so an ante is tested at twice its amount.
 TEST(CrazyFourSceneController, TestsTheAnteWithItsSuperBonus) {
   AtTable([](lab::Driver& app) {

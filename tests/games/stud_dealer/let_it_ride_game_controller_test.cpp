@@ -133,6 +133,23 @@ TEST(LetItRideGameController, EachDecisionTakesItsOwnMoment) {
   }
 }
 
+// While a decision is carried out both buttons stand at half strength and take no tap.
+TEST(LetItRideGameController, TheDecisionsButtonsStandAtHalfWhileItIsCarriedOut) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    app.Cards(Ids("9s 9c 2d 5h Kc"));
+    app.Play({"chip2", "deal"});
+    app.Tap("pull");
+    app.Wait(0.05);
+    for (const char* name : {"pull", "ride"}) {
+      EXPECT_NEAR(BaseGameScene::Instance->Find(name).Get("opacity").AsDouble(), 0.5, 1e-3) << name;
+    }
+    const Decimal bankroll = app.Bankroll();
+    app.Tap("ride");
+    app.Wait(0.05);
+    EXPECT_EQ(app.Bankroll(), bankroll);
+  });
+}
+
 // A bet taken back leaves the bet panel at once, and the balance takes it back 0.15 s later, at
 // either decision.
 TEST(LetItRideGameController, ABetTakenBackReachesTheBalanceAMomentAfterItLeavesThePanel) {

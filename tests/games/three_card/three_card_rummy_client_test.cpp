@@ -7,6 +7,7 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/store.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "games/three_card/three_card_rummy/three_card_rummy_views.h"
 #include "stats/stat_controller.h"
@@ -152,6 +153,25 @@ TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
       EXPECT_EQ(LitPayRows(), 0);
     });
   }
+}
+
+// A won Pair Plus leaves the pay list where the side bets' tables are read; the raise's pay takes
+// it back to the top.
+TEST(ThreeCardRummyClient, ALitRowLeavesThePayListWhereItsTableIsRead) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN_BY_A_PAIR);
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    app.Settle();
+    app.Tap("noBet");
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("raise"));
+    const ScrollView list(BaseGameScene::Instance->Find("payList"));
+    EXPECT_NEAR(list.Fraction(), 0.7020886, 1e-3);
+    app.Tap("raise");
+    for (int step = 0; step < 200 && list.Fraction() > 1e-3; ++step) app.Wait(0.05);
+    EXPECT_NEAR(list.Fraction(), 0, 1e-3);
+  });
 }
 
 // A lost Six Card lights its row half a second after its words, once they have been read.

@@ -12,6 +12,9 @@ using enum CrazyFourBettingPhase;
 constexpr const char* SUPER_BONUS_ROWS[] = {"Four Aces",     "Four of Kind", "Straight Flush",
                                             "Three of Kind", "Flush",        "Straight"};
 
+// Where a lit Super Bonus row leaves the pay list, 0 its top and 1 its bottom.
+constexpr double SUPER_BONUS_PLACE = 0.358;
+
 }  // namespace
 
 CrazyFourChipController::CrazyFourChipController(Node scene)
@@ -27,6 +30,9 @@ CrazyFourPayoutTable::CrazyFourPayoutTable(PayoutPanelController& panel)
               "Other"),
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
   superBonus.LostItem().SetPayText("Push");
+  // A lit Queen Up row takes the list to its top, and a lit Super Bonus row to its own place.
+  queenUp.SetScrollPlace(0);
+  superBonus.SetScrollPlace(SUPER_BONUS_PLACE);
   // A lit six-card row shows the six-card table from its head.
   sixCard.SetScrollRow();
 }

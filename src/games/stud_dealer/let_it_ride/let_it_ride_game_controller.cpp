@@ -13,6 +13,8 @@ using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Spot1, Spot2, Spot3};
 const ButtonSlots DECISION_SLOTS{"pull", "ride"};
+// How far the decision's buttons stand while a decision is carried out.
+constexpr double DECIDING_LEVEL = 0.5;
 
 // clang-format off
 // A bonus that pays is told by its hand's name on the label and by the win panel.
@@ -117,7 +119,7 @@ void LetItRideGameController::OfferDecision() {
 // at once and is back in the balance a moment later, as the next card turns; letting it ride turns
 // the card at once. At the last decision the end of the hand turns the last card itself.
 Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
-  _buttons.ShowDimmed(DECISION_SLOTS, DecisionChoices());
+  _buttons.ShowDimmed(DECISION_SLOTS, DecisionChoices(), "", DECIDING_LEVEL);
   if (isPulled) {
     const SpotId spot = DecidedAt(cardIndex);
     TakeOffPanel(spot);

@@ -8,6 +8,8 @@ namespace {
 using enum ThreeCardRummyBettingPhase;
 
 constexpr double TIME_BETWEEN_CARDS = 0.2;
+// Where a lit Bonus or Pair Plus row leaves the pay list, 0 its top and 1 its bottom.
+constexpr double SIDE_BETS_PLACE = 0.7020886;
 
 // In the order of ThreeCardRummyRaisePay.
 constexpr const char* RAISE_ROWS[] = {"0 points", "1 to 5 points", "6 or more points"};
@@ -65,7 +67,11 @@ ThreeCardRummyPayoutTable::ThreeCardRummyPayoutTable(PayoutPanelController& pane
             BonusRowName(ThreeCardRummyBonusBetWinType::Point13_30)),
       pairPlus(panel, "Pair Plus", RUMMY_PAIR_PLUS_PAYS, HandPayoutSection::Scale::ThreeCard),
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
-  // A lit six-card row takes the list to its bottom.
+  // A lit raise row takes the list to its top, a lit Bonus or Pair Plus row to the place where
+  // both tables are read, and a lit six-card row to the bottom.
+  raise.SetScrollPlace(0);
+  bonus.SetScrollPlace(SIDE_BETS_PLACE);
+  pairPlus.SetScrollPlace(SIDE_BETS_PLACE);
   sixCard.SetScrollPlace(1);
 }
 
