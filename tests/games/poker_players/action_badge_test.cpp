@@ -189,6 +189,31 @@ TEST(PokerBadges, TheDealersDiscStandsInHisBadgeUntilHeActs) {
   });
 }
 
+// Clearing the seats for the next hand hides a badge but leaves its last action standing, so the
+// hand's first blind turns over from a fold that ended the last one; only a reset opens it afresh.
+TEST(PokerBadges, ABadgeClearedForTheNextHandTurnsOverFromItsLastAction) {
+  WithSeat([](lab::Driver& app, PokerSeatController& seats) {
+    const Node badge = seats[0].GetNode().Find("actionItem");
+    const Node old = badge.Find("badgeOldImage");
+    seats[0].ShowAction(Stud5Action::FOLD, 0);
+    app.Wait(1);
+
+    seats.HideAll();
+    seats.UpdateAllSeat({Stud5Player{}});
+    EXPECT_FALSE(badge.IsActive());
+    seats[0].ShowAction(Stud5Action::BIG_BLIND, 10);
+    app.Step();
+    ASSERT_TRUE(old.IsActive()) << "it opened as a fresh badge";
+    EXPECT_EQ(old.Get("source").AsString(), Stud5AcitonItem::PictureOf(Stud5Action::FOLD));
+
+    app.Wait(1);
+    seats.ResetAllActionItem();
+    seats[0].ShowAction(Stud5Action::CALL, 10);
+    app.Step();
+    EXPECT_FALSE(old.IsActive());
+  });
+}
+
 // A folded seat is drawn at half strength, its name plate and money as much as its portrait.
 TEST(PokerBadges, AFoldedSeatDimsAsAWhole) {
   Stud5Player human;

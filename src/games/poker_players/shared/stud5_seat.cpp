@@ -207,10 +207,10 @@ Stud5Seat::Stud5Seat(Node node) : View(node) {
   ResetFirstStart();
 }
 
+// The badge is only hidden: it keeps its last action, so a seat's next action turns it over.
 void Stud5Seat::ResetFirstStart() {
   _goldText.SetActive(false);
   _actionItem.Dismiss();
-  _actionItem.Reset();
   DismissAllEffect();
   HideBlackMask();
   DoHightLightWin(false);
