@@ -12,6 +12,8 @@ constexpr int BEST_TOTAL = 21;
 void BlackjackBetInfoPanel::Show(const BlackjackHandRank& rank, GameType gameType, bool isCounted) {
   GetNode().SetAlpha(1);
   _point.SetCurrent(_shownPoint);
+  // Two ten-valued cards and an ace of Caribbean 21 are named, as a natural is.
+  if (rank.isCaribbean21) return HandRankItem::ShowCustom("Caribbean 21");
   ShowBlackjackRank(rank, isCounted, gameType);
   if (rank.isBlackjack || rank.point > BEST_TOTAL) return;
   _point.SetText(std::to_string(_shownPoint));

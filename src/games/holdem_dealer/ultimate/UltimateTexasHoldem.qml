@@ -21,6 +21,7 @@ HoldemTable {
     // Without DJ Wild, the jackpot's heap: at the left of the lettering, clear of its first letter
     // whichever name the felt bears.
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(410, 204, 130, 84)
+    hintJump: 10
 
     CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : table.dealerCardsY); count: 5; cardScale: table.dealerScale }
     CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }

@@ -733,6 +733,37 @@ TEST(Spanish21SceneController, MarksTheHandsThatAreOutAndHowEachCameOut) {
   }
 }
 
+// A natural's label reads "Blackjack", and at Caribbean 21 a three-card 21 with two ten-valued
+// cards reads "Caribbean 21" rather than its point.
+TEST(Spanish21SceneController, NamesANaturalAndACaribbean21OnTheHandsLabel) {
+  using enum BlackjackVariant;
+  struct Case {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> steps;
+    const char* name;
+  };
+  const Case cases[] = {
+      {Standard, "9s 7s As Ks", {}, "Blackjack"},
+      {Caribbean21, "9s 7s As Ts Kh", {"hit"}, "Caribbean 21"},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      std::vector<std::string> steps = OPENING;
+      steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+      for (size_t i = 0; i + 1 < steps.size(); ++i) app.Play({steps[i]});
+      app.Tap(steps.back());
+      bool isNamed = false;
+      for (int i = 0; i < 100 && !isNamed && !app.CanTap("rebet"); ++i) {
+        app.Wait(0.1);
+        isNamed = HandLabels().contains(c.name);
+      }
+      EXPECT_TRUE(isNamed) << c.cards;
+    });
+  }
+}
+
 // A surrendered hand's lower chips go to the dealer and the others come back to the player, a
 // tenth of a second apart.
 TEST(Spanish21SceneController, ASurrenderSharesItsChipsOutBetweenDealerAndPlayer) {

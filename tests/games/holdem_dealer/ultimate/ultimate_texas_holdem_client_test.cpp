@@ -151,6 +151,22 @@ TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
   });
 }
 
+// With hints on, the advised bet's mark hops 10 high over its button.
+TEST(UltimateTexasHoldemClient, TheHintsMarkHopsTenHigh) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::UltimateTexasHoldemTrainModeOption, 1);
+  });
+  RunApp({.table = TABLE, .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    DealWithoutSideBets(app, FLOPPED_FLUSH);
+    app.Wait(0.5);
+    const Node bar = BaseGameScene::Instance->Find("actionBar");
+    EXPECT_EQ(bar.Get("hint").AsString(), "bet4 bet3 bet2");
+    EXPECT_EQ(bar.Get("hintJump").AsDouble(), 10);
+  });
+}
+
 // The dealer's king high does not qualify, so the ante comes back before the loss. At the slowest
 // pace the notice stands 1.25 and its chips move 1, both scaled, and the banner follows half a
 // second of the clock later.
