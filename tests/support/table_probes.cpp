@@ -48,6 +48,12 @@ std::optional<Vec2> CardPlace(int id) {
   return std::nullopt;
 }
 
+bool CardFramed(int id, const char* frame) {
+  return std::ranges::any_of(CardsOnScreen(), [&](const CardView* view) {
+    return view->ID() == id && view->Find(frame).IsShown();
+  });
+}
+
 std::map<long, int> StacksWithin(const std::string& name) {
   const Node area = Scenes::Root().Find(name);
   return StacksWithin(area.WorldPosition(), area.Size() * 0.5);
@@ -121,6 +127,16 @@ std::string MarkedSpot(const std::vector<std::string>& spots) {
 
 bool TrailCircles(const char* spot) {
   return MarkedSpot({spot}) == spot;
+}
+
+double SecondsTheAnteIsMarkedBeforeLastBet(lab::Driver& app) {
+  double marker = -1;
+  double waited = 0;
+  for (; waited < 10 && !app.CanTap("lastBet"); waited += 0.02) {
+    if (marker < 0 && TrailCircles("anteSpot")) marker = waited;
+    app.Wait(0.02);
+  }
+  return marker < 0 ? -1 : waited - marker;
 }
 
 int LitPayRows() {

@@ -23,12 +23,17 @@ std::string MarkedSpot(const std::vector<std::string>& spots);
 
 // Whether the trail, the light round the spot in play, is shown on the named spot.
 bool TrailCircles(const char* spot);
+// Lets time pass until Last Bet is offered, and tells how long before it the trail came back onto
+// the ante; -1 if it did not come back in 10 s.
+double SecondsTheAnteIsMarkedBeforeLastBet(lab::Driver& app);
 
 // The card views on the screen, in the order of the nodes that hold them.
 std::vector<const CardView*> CardsOnScreen();
 
 // Where the card with this id lies on the screen; nothing while no such card is shown.
 std::optional<Vec2> CardPlace(int id);
+// Whether the card with this id is shown with the named frame round it.
+bool CardFramed(int id, const char* frame);
 
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();

@@ -88,6 +88,19 @@ void DealAndFold(lab::Driver& app) {
   if (app.CanTap("fold")) app.Play({"fold"});
 }
 
+// At Texas Hold'em and at Omaha, paused between hands, a hand dealt to the human's first turn.
+void AtEachTablePausedAtTheFirstTurn(const std::function<void(lab::Driver&, const char*)>& body) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      body(app, table);
+    });
+  }
+}
+
 // At Texas Hold'em and at Omaha, paused between hands, a folded hand played out to its payout,
 // where it waits.
 void AtEachTablePausedAtAPayout(const std::function<void(lab::Driver&, const char*)>& body) {
@@ -190,19 +203,13 @@ TEST(PokerTables, ACheckedSeatsBadgeFliesToThePotWithTheRest) {
 
 // A folded seat stays dimmed after the payout, while the table waits for the next hand.
 TEST(PokerTables, AFoldedSeatStaysDimmedWhileTheTableWaits) {
-  for (const char* table : {HOLDEM, OMAHA}) {
-    AtTable(table, 5000, [&](lab::Driver& app) {
-      OpenSettings(app);
-      PauseBetweenHands(app);
-      app.Play({"deal"});
-      ASSERT_TRUE(app.CanTap("fold")) << table;
-      app.Play({"fold"});
-      app.Settle();
-      ASSERT_TRUE(app.CanTap("restart")) << table;
-      const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
-      EXPECT_TRUE(seat.Find("blackMask").IsActive()) << table;
-    });
-  }
+  AtEachTablePausedAtTheFirstTurn([](lab::Driver& app, const char* table) {
+    app.Play({"fold"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("restart")) << table;
+    const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
+    EXPECT_TRUE(seat.Find("blackMask").IsActive()) << table;
+  });
 }
 
 TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
@@ -2116,29 +2123,23 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
 
 // A won share carries its amount to the winner at Hold'em; at Omaha it carries only its chips.
 TEST(PokerTables, OnlyOmahasShareGoesWithoutItsAmount) {
-  for (const char* table : {HOLDEM, OMAHA}) {
-    AtTable(table, 5000, [&](lab::Driver& app) {
-      OpenSettings(app);
-      PauseBetweenHands(app);
-      app.Play({"deal"});
-      ASSERT_TRUE(app.CanTap("fold")) << table;
-      app.Tap("fold");
-      const Node pot = BaseGameScene::Instance->GetNode().Find("pot");
-      bool shares = false, amounts = false;
-      for (int step = 0;
-           step < 2400 && Counted(Stats::WIN, table) + Counted(Stats::LOSE, table) == 0; ++step) {
-        for (const Node& child : pot.Children()) {
-          const Node label = child.FindOptional("winMoneyText");
-          if (!label || !child.IsActive()) continue;
-          shares = true;
-          amounts = amounts || (label.IsActive() && label.Alpha() > 0);
-        }
-        app.Wait(1.0 / 60);
+  AtEachTablePausedAtTheFirstTurn([](lab::Driver& app, const char* table) {
+    app.Tap("fold");
+    const Node pot = BaseGameScene::Instance->GetNode().Find("pot");
+    bool shares = false, amounts = false;
+    for (int step = 0; step < 2400 && Counted(Stats::WIN, table) + Counted(Stats::LOSE, table) == 0;
+         ++step) {
+      for (const Node& child : pot.Children()) {
+        const Node label = child.FindOptional("winMoneyText");
+        if (!label || !child.IsActive()) continue;
+        shares = true;
+        amounts = amounts || (label.IsActive() && label.Alpha() > 0);
       }
-      EXPECT_TRUE(shares) << table;
-      EXPECT_EQ(amounts, std::string_view(table) == HOLDEM) << table;
-    });
-  }
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_TRUE(shares) << table;
+    EXPECT_EQ(amounts, std::string_view(table) == HOLDEM) << table;
+  });
 }
 
 // Winnings of thirteen chips leave the pot over a second, counted at an even pace: at Omaha each

@@ -259,14 +259,9 @@ TEST(Boston5Client, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
     app.Play({"chip2", "ok", "noBet"});
     app.Tap("raise");
     SecondsUntil(app, [] { return Scenes::Root().Find("winBanner").IsShown(); });
-    double marker = -1;
-    double waited = 0;
-    for (; waited < 10 && !app.CanTap("lastBet"); waited += 0.02) {
-      if (marker < 0 && TrailCircles("anteSpot")) marker = waited;
-      app.Wait(0.02);
-    }
-    ASSERT_GE(marker, 0);
-    EXPECT_NEAR(waited - marker, 0.2, 0.05);
+    const double marked = SecondsTheAnteIsMarkedBeforeLastBet(app);
+    ASSERT_GE(marked, 0);
+    EXPECT_NEAR(marked, 0.2, 0.05);
   });
 }
 

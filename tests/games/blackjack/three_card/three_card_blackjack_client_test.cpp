@@ -74,14 +74,9 @@ TEST(ThreeCardBlackjackClient, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
     app.Play({"chip3", "ok", "noBet"});
     app.Settle();
     app.Tap("fold");
-    double marker = -1;
-    double waited = 0;
-    for (; waited < 10 && !app.CanTap("lastBet"); waited += 0.02) {
-      if (marker < 0 && TrailCircles("anteSpot")) marker = waited;
-      app.Wait(0.02);
-    }
-    ASSERT_GE(marker, 0);
-    EXPECT_NEAR(waited - marker, 0.2, 0.05);
+    const double marked = SecondsTheAnteIsMarkedBeforeLastBet(app);
+    ASSERT_GE(marked, 0);
+    EXPECT_NEAR(marked, 0.2, 0.05);
   });
 }
 

@@ -189,14 +189,8 @@ TEST(MvSceneController, TheDealersHandStaysLitThroughAWin) {
     app.Tap("check");
     while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows("You win")) app.Wait(0.1);
     ASSERT_TRUE(app.Shows("You win"));
-    const auto framed = [](const char* card, const char* frame) {
-      const int id = Ids(card)[0];
-      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* view) {
-        return view->ID() == id && view->Find(frame).IsShown();
-      });
-    };
-    EXPECT_TRUE(framed("Qd", "enemyFrame"));
-    EXPECT_FALSE(framed("Ah", "userFrame"));
+    EXPECT_TRUE(CardFramed(Ids("Qd")[0], "enemyFrame"));
+    EXPECT_FALSE(CardFramed(Ids("Ah")[0], "userFrame"));
     app.Settle();
   });
 }

@@ -59,7 +59,6 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
   });
 }
 
-// The ante's chips and the pair's set off a tenth of a second apart, each one heard.
 // Once the dealer's hand is lit it stays lit through a won hand's payout: the player's cards are
 // not lit again.
 TEST(ThreeCardHoldemSceneController, TheDealersHandStaysLitThroughAWin) {
@@ -68,18 +67,13 @@ TEST(ThreeCardHoldemSceneController, TheDealersHandStaysLitThroughAWin) {
     app.Play({"bet"});
     app.Tap("bet");
     ASSERT_TRUE(ComesUp(app, "You win"));
-    const auto framed = [](const char* card, const char* frame) {
-      const int id = Ids(card)[0];
-      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* view) {
-        return view->ID() == id && view->Find(frame).IsShown();
-      });
-    };
-    EXPECT_TRUE(framed("3c", "enemyFrame"));
-    EXPECT_FALSE(framed("Ks", "userFrame"));
+    EXPECT_TRUE(CardFramed(Ids("3c")[0], "enemyFrame"));
+    EXPECT_FALSE(CardFramed(Ids("Ks")[0], "userFrame"));
     app.Settle();
   });
 }
 
+// The ante's chips and the pair's set off a tenth of a second apart, each one heard.
 TEST(ThreeCardHoldemSceneController, LaysTheAntesAndThePairsChipsATenthOfASecondApart) {
   AtTable([](lab::Driver& app) {
     app.Settle();
