@@ -30,6 +30,8 @@ class AnalManager {
   // A round's time runs from the end of the last one, or from LogRoundStart for the first.
   void LogRoundStart();
   void LogRoundEnd();
+  // When the round's time began, on the app's clock.
+  double RoundStartTime() const { return _currentRoundStartTime; }
   void LogJackPotWin(PokerJackpotType type);
   void LogJackPotWin(BlackjackJackPot type);
 

@@ -110,8 +110,7 @@ void BaseGameScene::OnStart() {
   AddCommonListeners();
   if (_baseJackPotPanel) _baseJackPotPanel->Init();
   OnSpeedPanelValueChanged();
-  ExecuteChangeVariant();
-  ApplyOptions();
+  if (!_opening.variantAfterFirstFrames) ApplyVariantAndOptions();
   AfterRealtime(0.3, [this] { CheckConfig(); });
   AfterRealtime(0.71, [this] { FinishStart(); });
   AnimOpening();
@@ -141,6 +140,7 @@ Sequence BaseGameScene::AnimOpening() {
   if (_opening.buildsChips) _chipBetPanel.Dissmiss();
   // A pause of none takes no frame: what follows it comes in the same frame.
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
+  if (_opening.variantAfterFirstFrames) ApplyVariantAndOptions();
   if (_opening.opensFirst) OnOpened();
   if (_opening.trail == AtStart) MarkOpeningTrail();
   for (int frame = 0; frame < _opening.framesAfterOpening; ++frame) co_await NextFrame();
@@ -156,7 +156,14 @@ Sequence BaseGameScene::AnimOpening() {
   if (_opening.trail == WithMoney) MarkOpeningTrail();
   if (_opening.beforeOpen > 0) co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();
-  if (!_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
+  if (_opening.clocksBeforeMoney) co_return;
+  if (_opening.beforeClock > 0) co_await Wait(_opening.beforeClock);
+  AnalManager::GetInstance().LogRoundStart();
+}
+
+void BaseGameScene::ApplyVariantAndOptions() {
+  ExecuteChangeVariant();
+  ApplyOptions();
 }
 
 // Betting that has already moved past the first spot keeps the trail where it put it.

@@ -90,6 +90,11 @@ class BaseGameScene : public View, private RoundListener {
     bool opensFirst = false;
     // The round clock starts as the chip bar is built, before the money shows.
     bool clocksBeforeMoney = false;
+    // Otherwise it starts this long after the opening's last step, in plain seconds.
+    double beforeClock = 0;
+    // The variant and the options are applied once the first frames have passed, with a table
+    // that opens first, rather than as the scene starts.
+    bool variantAfterFirstFrames = false;
     // When the trail first marks the spot that betting opens on: as betting opens, or ahead of
     // it, as the table starts, with the chip bar or with the money.
     enum class Trail { WithBetting, AtStart, WithChips, WithMoney };
@@ -224,6 +229,7 @@ class BaseGameScene : public View, private RoundListener {
   void OnStart() final;
   void AddCommonListeners();
   Sequence AnimOpening();
+  void ApplyVariantAndOptions();
   void MarkOpeningTrail();
   Sequence CheckConfig();
   void FinishStart();

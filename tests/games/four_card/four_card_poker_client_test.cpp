@@ -132,6 +132,25 @@ TEST(FourCardPokerClient, ShowsNoChipUntilItsChipsAreBuilt) {
   });
 }
 
+// The chosen variant's name, motto and pay rows come a frame into the opening with the entry
+// buttons, not as the scene starts.
+TEST(FourCardPokerClient, AppliesItsVariantWithItsButtons) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, 1); });
+  RunApp({.table = "HiLo", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.Settle();
+    MySceneManager::LoadSceneFromName(TABLE);
+    SecondsUntil(app, [&] { return app.Scene() == TABLE; });
+    const auto variant = [] { return BaseGameScene::Instance->GetNode().Get("variant").AsInt(); };
+    long frames = 0;
+    for (; frames < 60 && !app.CanTap("lastBet"); ++frames) {
+      EXPECT_EQ(variant(), 0) << frames;
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_EQ(variant(), 1);
+  });
+}
+
 // Each card sets off half a card's flight after the one before, the player's, the board's and the
 // dealer's row after row; half a second after the last has set off, the player's cards turn 0.3 s
 // apart, and at Four Card Poker the dealer's first card 0.3 s after them.

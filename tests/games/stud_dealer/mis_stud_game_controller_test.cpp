@@ -4,11 +4,13 @@
 #include <set>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/start/my_scene_manager.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
+#include "services/analytics/anal_manager.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -27,6 +29,23 @@ void AtTable(const std::function<void(lab::Driver&)>& body) {
 void ChangeVariant(lab::Driver& app, const std::string& name) {
   app.Play({"settings", "changeVariant", name, "confirm", "close"});
   app.Settle();
+}
+
+// The round's clock starts a second and a quarter after the bets are first taken.
+TEST(MisStudGameController, StartsTheRoundClockAWhileAfterItOpens) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.Settle();
+    const double clock = AnalManager::GetInstance().RoundStartTime();
+    MySceneManager::LoadSceneFromName("MisStud");
+    SecondsUntil(app, [&] { return app.Scene() == "MisStud"; });
+    long opened = 0;
+    for (; opened < 300 && !app.CanTap("lastBet"); ++opened) app.Wait(1.0 / 60);
+    long clocked = opened;
+    for (; clocked < 600 && AnalManager::GetInstance().RoundStartTime() == clock; ++clocked) {
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_NEAR(clocked - opened, 1.25 * 60, 1);
+  });
 }
 
 // Every bet is settled on the table's own pays, the side bets too, whether the hand is played out

@@ -309,6 +309,28 @@ TEST(Boston5Client, DealsAtOnceWithoutTheBonus) {
   });
 }
 
+// The player's first three cards turn a tenth of a second apart, and the second wager is asked a
+// tenth after the third.
+TEST(Boston5Client, AsksTheSecondWagerATenthAfterTheThirdCardTurns) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok"});
+    const EffectsHeard ear;
+    app.Tap("noBet");
+    std::vector<long> at;
+    long frame = 0;
+    for (; frame < 600 && !app.CanTap("raise"); ++frame) {
+      if (ear.Count(AudioName::CARD_FLIP) > at.size()) at.push_back(frame);
+      app.Wait(1.0 / 60);
+    }
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_EQ(at[1] - at[0], 6);
+    EXPECT_EQ(at[2] - at[1], 6);
+    EXPECT_EQ(frame - at[2], 6);
+  });
+}
+
 // The player's cards are dealt before the dealer's.
 TEST(Boston5Client, DealsThePlayersRowFirst) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {

@@ -30,11 +30,12 @@ BlackjackTrainerCllient::BlackjackTrainerCllient(Node node)
   OpenOnClick(*this, "stats", _statPanel);
   OpenOnClick(*this, "settings", _practiceSettingPanel);
   _chipBetPanel.Dissmiss();
-  // The table stands bare for a frame or two: the speed control comes two frames in, and the menu
-  // springs open a frame after it. There are no chips and no bets to open.
+  // The table stands bare for a frame or two: the round's clock starts a frame in, the speed
+  // control comes a frame later, and the menu springs open a frame after it. There are no chips
+  // and no bets to open.
   _menuPanel.SetActive(false);
   _speedPanel.Dissmiss();
-  _opening = {.framesFirst = 2,
+  _opening = {.framesFirst = 1,
               .beforeChips = 0,
               .beforeMoney = 0,
               .beforeOpen = 0,
@@ -43,11 +44,12 @@ BlackjackTrainerCllient::BlackjackTrainerCllient(Node node)
 }
 
 void BlackjackTrainerCllient::OnOpened() {
-  _speedPanel.Show();
   AnimOpenMenu();
 }
 
 Sequence BlackjackTrainerCllient::AnimOpenMenu() {
+  co_await NextFrame();
+  _speedPanel.Show();
   co_await NextFrame();
   _menuPanel.Show();
 }

@@ -74,11 +74,12 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
        .toPlayer = sideBets,
        .clears = {Ante, AceUp, AceBaby, Prime, SixCard, PocketPair, AnteBonus, BadBeat}});
   Pace({&_cardController});
-  // The entry buttons come with the variant a frame in, a frame before the chips' pause; the ante
-  // is lit with the chips.
+  // The variant's name, motto and pay rows and the entry buttons come a frame in, a frame before
+  // the chips' pause; the ante is lit with the chips.
   _opening.framesFirst = 1;
   _opening.framesAfterOpening = 1;
   _opening.opensFirst = true;
+  _opening.variantAfterFirstFrames = true;
   _opening.trail = Opening::Trail::WithChips;
   _discardPanel.SetActive(false);
   _discardPanel.OnClick("discardConfirm", [this] { OnFinishDiscard(); });

@@ -60,11 +60,12 @@ MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   // The bet panel keeps the hand's bets until the table is cleared.
   HoldOnPanel({Ante, TwoCard, ThreeCard, FourCard, FlushRushRaise1, FlushRushRaise2, SixCardBonus});
   // The trail marks the ante with the chips, and the bets are taken as the money shows, a moment
-  // after them.
+  // after them; the round's clock starts a while later.
   _opening = {.framesFirst = 1,
               .beforeChips = 0.25,
               .beforeMoney = 0.2,
               .beforeOpen = 0,
+              .beforeClock = 1.25,
               .trail = Opening::Trail::WithChips};
   Find("hintControl").On("clicked", *this, [this] {
     SoundManager::PlayButtonTapSound();

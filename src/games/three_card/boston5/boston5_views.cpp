@@ -24,6 +24,7 @@ Sequence Boston5CardController::AnimStartGame(CardIds listUserCard, CardIds list
   co_await DealRow(_listDealerCard, std::move(listDealerCard), _dealerRow, 0.5 * _timeCardMove);
   co_await Wait(0.5 * _timeCardMove * _speed);
   co_await FlipCards(Slice(_listUserCard, 0, DEALT_USER_CARDS), TIME_BETWEEN_CARDS);
+  co_await Wait(TIME_BETWEEN_CARDS * _speed);
 }
 
 Sequence Boston5CardController::AnimShow2CardUser(CardIds lastUserCards, CardHand userHand) {

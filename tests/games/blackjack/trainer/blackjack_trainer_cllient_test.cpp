@@ -5,6 +5,7 @@
 #include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "games/blackjack/trainer/blackjack_trainer_correct_action.h"
+#include "services/analytics/anal_manager.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -81,17 +82,24 @@ TEST(BlackjackTrainer, TheTimeForEachHandIsCutDownToAHalfSecond) {
   });
 }
 
-// The trainer stands bare for its first frames: the speed control comes two frames in, and the menu
-// springs open a frame later, Start practice on it. Lucky Lady, whose first button comes 1.7 s in
-// with no frame before, sets the mark for the time a table takes to load.
+// The trainer stands bare for its first frames: the round's clock starts a frame in, the speed
+// control comes two frames in, and the menu springs open a frame later, Start practice on it. Lucky
+// Lady, whose first button comes 1.7 s in with no frame before, sets the mark for the time a table
+// takes to load.
 TEST(BlackjackTrainer, TheMenuSpringsOpenAFrameAfterTheSpeedControl) {
   RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
-    const auto framesUntil = [&app](const char* scene, const std::function<bool()>& done) {
+    long clocked = -1;
+    const auto framesUntil = [&](const char* scene, const std::function<bool()>& done) {
       app.Settle();
+      const double clock = AnalManager::GetInstance().RoundStartTime();
+      clocked = -1;
       MySceneManager::LoadSceneFromName(scene);
       SecondsUntil(app, [&] { return app.Scene() == scene; });
       long waited = 0;
-      for (; waited < 300 && !done(); ++waited) app.Wait(1.0 / 60);
+      for (; waited < 300 && !done(); ++waited) {
+        if (clocked < 0 && AnalManager::GetInstance().RoundStartTime() != clock) clocked = waited;
+        app.Wait(1.0 / 60);
+      }
       return waited;
     };
     const long loading = framesUntil("LuckyLadyBlackjack", [&] { return app.CanTap("lastBet"); }) -
@@ -100,6 +108,7 @@ TEST(BlackjackTrainer, TheMenuSpringsOpenAFrameAfterTheSpeedControl) {
       return BaseGameScene::Instance->Find(node).IsActive();
     };
     EXPECT_EQ(framesUntil(TRAINER, [&] { return isShown("speedPanel"); }) - loading, 2);
+    EXPECT_EQ(clocked - loading, 1);
     EXPECT_FALSE(isShown("menuPanel"));
     app.Wait(1.0 / 60);
     EXPECT_TRUE(isShown("menuPanel"));
