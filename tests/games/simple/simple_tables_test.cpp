@@ -651,27 +651,36 @@ TEST(PokerWarTable, TheBalancePaysForATradeAsTheNewCardComes) {
 
 // A won hand's chips go home before the cards, but the bet panel keeps the ante, and the balance
 // its stake, until the cards have gone and betting opens again.
-TEST(PokerWarTable, TheMainBetsResultReachesThePanelsAsBettingOpens) {
-  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("Ks 9h 2c"));
-    app.Play({"chip2", "ok", "noBet"});
-    app.Settle();
-    const auto panel = [](const char* name) {
-      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-    };
-    app.Tap("stand");
-    int frames = 0;
-    for (; frames < 900 && IsPlaying(); ++frames) {
-      EXPECT_EQ(panel("userMoneyPanel"), "990") << frames;
-      EXPECT_EQ(panel("currentBetPanel"), "10") << frames;
-      app.Wait(1.0 / 60);
-    }
-    ASSERT_FALSE(IsPlaying());
-    app.Settle();
-    EXPECT_EQ(panel("userMoneyPanel"), "1010");
-    EXPECT_EQ(panel("currentBetPanel"), "0");
-  });
+TEST(WarTables, TheMainBetsResultReachesThePanelsAsBettingOpens) {
+  const struct {
+    const char* table;
+    const char* cards;
+    std::vector<std::string> steps;
+    const char* decides;
+  } CASES[]{{"PokerWar", "Ks 9h 2c", {"chip2", "ok", "noBet"}, "stand"},
+            {"CasinoWar", "Ks 9h", {"chip2", "ok"}, "noBet"}};
+  for (const auto& c : CASES) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : c.steps) app.Play({step});
+      app.Settle();
+      const auto panel = [](const char* name) {
+        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+      };
+      app.Tap(c.decides);
+      int frames = 0;
+      for (; frames < 900 && IsPlaying(); ++frames) {
+        ASSERT_EQ(panel("userMoneyPanel"), "990") << c.table << " " << frames;
+        ASSERT_EQ(panel("currentBetPanel"), "10") << c.table << " " << frames;
+        app.Wait(1.0 / 60);
+      }
+      ASSERT_FALSE(IsPlaying()) << c.table;
+      app.Settle();
+      EXPECT_EQ(panel("userMoneyPanel"), "1010") << c.table;
+      EXPECT_EQ(panel("currentBetPanel"), "0") << c.table;
+    });
+  }
 }
 
 // The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.

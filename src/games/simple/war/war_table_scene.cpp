@@ -122,12 +122,10 @@ Sequence WarTableScene::AnimEnd(CardHandCompareResult banner, Decimal winFigure,
   }
   if (isWarPaid) co_await Beat(ending.afterWarPay);
   co_await Beat(isWin ? ending.winBannerWait : ending.otherBannerWait);
-  // Every chip on the table then leaves as one heap, the winnings with the stakes.
+  // Every chip on the table then leaves as one heap, the winnings with the stakes. The main bets
+  // stay on the bet panel, and their result off the balance, until the cards have gone.
   bool isKept = false;
-  for (const SpotId spot : _shape.mainBets) {
-    if (!_shape.mainBetsShownAtClose) MarkShown(spot);
-    isKept |= GetRound()[spot].returned > 0;
-  }
+  for (const SpotId spot : _shape.mainBets) isKept |= GetRound()[spot].returned > 0;
   isKept ? Chips().MoveAllChipToUser(isPaid) : Chips().MoveAllChipToDealer();
   co_await Beat(ending.sweepWait);
   _cardController.ResetHightLight();

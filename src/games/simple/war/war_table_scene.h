@@ -74,9 +74,6 @@ struct WarShape {
   // the wallet keeps as the side bet's until one is laid.
   bool sideBetFollowsAnte = false;
   WarEnding ending = {};
-  // The main bets stay on the bet panel, and their result off the balance, until the cards have
-  // gone and betting opens, rather than leaving as their chips do.
-  bool mainBetsShownAtClose = false;
   // The spot that a war is fought on, if the table has one.
   std::optional<SpotId> war = {};
 };
