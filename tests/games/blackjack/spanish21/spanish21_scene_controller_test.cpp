@@ -691,6 +691,16 @@ std::set<std::string> HandLabels() {
   return texts;
 }
 
+// Deals `cards` through the opening and plays `steps` after it, tapping the last without waiting
+// for what follows.
+void DealAndTapThrough(lab::Driver& app, const char* cards, const std::vector<std::string>& steps) {
+  app.Cards(Ids(cards));
+  std::vector<std::string> all = OPENING;
+  all.insert(all.end(), steps.begin(), steps.end());
+  for (size_t i = 0; i + 1 < all.size(); ++i) app.Play({all[i]});
+  app.Tap(all.back());
+}
+
 // A hand that is out, bust, given up or kept in by a second chance, has its cards coloured as out
 // of play until they are swept, and the dealer's do not change. At the end each hand still in play
 // says whether it won, lost or pushed; one that went out keeps what put it out.
@@ -715,10 +725,7 @@ TEST(Spanish21SceneController, MarksTheHandsThatAreOutAndHowEachCameOut) {
   };
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
-      app.Cards(Ids(c.cards));
-      for (const std::string& step : OPENING) app.Play({step});
-      for (size_t i = 0; i + 1 < c.steps.size(); ++i) app.Play({c.steps[i]});
-      app.Tap(c.steps.back());
+      DealAndTapThrough(app, c.cards, c.steps);
       std::set<int> outOfPlay;
       std::set<std::string> labels;
       for (int i = 0; i < 100 && !app.CanTap("rebet"); ++i) {
@@ -749,11 +756,7 @@ TEST(Spanish21SceneController, NamesANaturalAndACaribbean21OnTheHandsLabel) {
   };
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
-      app.Cards(Ids(c.cards));
-      std::vector<std::string> steps = OPENING;
-      steps.insert(steps.end(), c.steps.begin(), c.steps.end());
-      for (size_t i = 0; i + 1 < steps.size(); ++i) app.Play({steps[i]});
-      app.Tap(steps.back());
+      DealAndTapThrough(app, c.cards, c.steps);
       bool isNamed = false;
       for (int i = 0; i < 100 && !isNamed && !app.CanTap("rebet"); ++i) {
         app.Wait(0.1);
