@@ -18,6 +18,7 @@
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "lab/temp_folder.h"
+#include "services/ads/ads_manager.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -191,6 +192,25 @@ TEST(Boston5Client, TheCardsGoASecondAfterTheBanner) {
       EXPECT_EQ(StatController::Boston5().Get(Stats::HIGH_CARD, 0), 0);
     });
   }
+}
+
+// Each hand's end asks the advert gate, as for a hand that was not lost, though it counts nothing
+// towards the rate prompt. The first ask only starts the gate's clock, so an ask of our own a few
+// seconds later passes its interval of a second only if the table asked first.
+TEST(Boston5Client, EachHandsEndAsksTheAdvertGate) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.Wait(1);
+    AdsManager& ads = AdsManager::GetInstance();
+    ads.ForceShowAds();
+    ads.SetInterstitialAdsInterval(1);
+    app.SetBankroll(1000);
+    app.Cards(Ids("Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    app.Settle();
+    app.Wait(2);
+    EXPECT_TRUE(ads.CheckAndShowInterstitialAds(false));
+  });
 }
 
 // A flush pays the bonus four times over, laid as four stacks of an ante each, side by side: with

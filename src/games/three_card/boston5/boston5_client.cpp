@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/ads/ads_manager.h"
+
 namespace quenby {
 namespace {
 
@@ -113,8 +115,10 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await Beat(1);
   co_await AnimResult(showdown.result);
 
-  // The hand ends with no advert and no count towards the rate prompt.
+  // The hand ends with no count towards the rate prompt; the advert gate is asked as for a hand
+  // that was not lost, whatever its result.
   co_await CloseHand(ALL_BETS, SweepCards(), {.showAds = false});
+  AdsManager::GetInstance().CheckAndShowInterstitialAds(false);
 }
 
 // The marker is back on the ante, the bet panel empty and the balance whole as the cards are gone,
