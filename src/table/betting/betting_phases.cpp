@@ -317,6 +317,7 @@ void BettingPhases::Rebet() {
     return Restart();
   }
   Lay(stakes);
+  _table.OnRebetLaid();
   _rebetting = true;
   DealAfter(_plan.rebetDelay);
 }

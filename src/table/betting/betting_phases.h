@@ -22,6 +22,8 @@ class BettingPhases : public Owner {
     virtual bool CanLayLastBet(const Stakes& stakes) { return CanBet(stakes); }
     // A last bet has been laid again.
     virtual void OnLastBetLaid() {}
+    // Rebet has laid its chips, to be dealt after its pause.
+    virtual void OnRebetLaid() {}
     virtual void ShowStake(SpotId spot, Decimal stake) = 0;
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
     // Where the player turns bets on.

@@ -100,6 +100,8 @@ struct BettingPlan {
   double dealDelay = 0.25;
   double rebetDelay = 0.5;
   double autoRebetDelay = 1;
+  // The speed control comes as Rebet lays its chips, rather than when the hand is dealt.
+  bool speedAtRebet = false;
   // The waits from one bet to the next and to the deal are in plain seconds, whatever the speed.
   bool fixedPhaseWaits = false;
   // From the Deal button of the last side bet, or a yes to its share of the ante, to the deal,

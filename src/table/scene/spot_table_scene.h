@@ -172,6 +172,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanLayLastBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }
   // The chip bar turns to the chips that are left to bet.
   void OnLastBetLaid() override { UpdateBettingUI(true); }
+  void OnRebetLaid() override {
+    if (GetBettingPlan().speedAtRebet) _speedPanel.Show();
+  }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes, bool isRebet) override;

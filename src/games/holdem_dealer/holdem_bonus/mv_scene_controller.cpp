@@ -65,6 +65,7 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       .askDelay = 0.2,
       // Deal and No C5 deal at once; an OK that ends the betting takes its moment first.
       .dealDelay = _settingPanel.EnableC5Bet() ? 0 : 0.2,
+      .speedAtRebet = true,
       .dealReadsLastListed = true,
       .rebetSpot = FlopBet,
   };

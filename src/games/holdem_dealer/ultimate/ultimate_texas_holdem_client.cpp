@@ -69,6 +69,7 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
                   .enabled = _settingPanel.EnableHoleCardBet(),
                   .offersRebetWithoutAnte = false}},
       .rebetDelay = 1,
+      .speedAtRebet = true,
       .skipPause = 0.1,
       .dealReadsLastListed = true,
       .rebetSpot = Raise,

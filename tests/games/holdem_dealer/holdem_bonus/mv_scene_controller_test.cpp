@@ -532,5 +532,23 @@ TEST(MvSceneController, TheSingleGameEditionHintsAtTheBetterButton) {
   });
 }
 
+// Rebet brings the speed control as it lays its chips, before the pause that leads to the deal.
+TEST(HoldemDealerTables, RebetBringsTheSpeedControlAsItLaysItsChips) {
+  const std::pair<const char*, double> tables[] = {{"Morvane", 0.5}, {"UltimateTexasHoldem", 1}};
+  for (const auto& [table, pause] : tables) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.Settle();
+      ASSERT_FALSE(app.CanTap("speedPanel")) << table;
+      app.Tap("rebet");
+      app.Wait(0.05);
+      EXPECT_TRUE(app.CanTap("speedPanel")) << table;
+      EXPECT_FALSE(app.CanTap("check") || app.CanTap("fold")) << table << ": dealt already";
+      app.Wait(pause);
+      EXPECT_TRUE(app.CanTap("speedPanel")) << table;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby
