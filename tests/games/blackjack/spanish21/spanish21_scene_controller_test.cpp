@@ -1704,6 +1704,35 @@ TEST(Spanish21SceneController, ABonusBannerFadesOut) {
   });
 }
 
+// A hand's bet stays on the bet panel, and what it won off the balance, until the cards have gone,
+// though its chips leave as it is told.
+TEST(Spanish21SceneController, AHandsBetReachesThePanelsOnceTheCardsHaveGone) {
+  const struct {
+    const char* cards;
+    const char* balanceAfter;
+  } CASES[]{{"7s Ks Ts 6s", "988"}, {"7s Ks Ts 9s", "1008"}};
+  for (const auto& c : CASES) {
+    AtTable(BlackjackVariant::Standard, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+      const auto panel = [](const char* name) {
+        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+      };
+      app.Tap("stand");
+      int frames = 0;
+      for (; frames < 1800 && !CardsOnScreen().empty(); ++frames) {
+        ASSERT_EQ(panel("currentBetPanel"), "10") << c.cards << " " << frames;
+        ASSERT_EQ(panel("userMoneyPanel"), "988") << c.cards << " " << frames;
+        app.Step();
+      }
+      EXPECT_GT(frames, 120) << c.cards;
+      app.Settle();
+      EXPECT_EQ(panel("currentBetPanel"), "0") << c.cards;
+      EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards;
+    });
+  }
+}
+
 }  // namespace
 
 }  // namespace quenby
