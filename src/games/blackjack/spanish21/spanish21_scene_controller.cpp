@@ -448,8 +448,13 @@ Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack, bool isAfter
 
 Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse response) {
   const Spots insurance{Spanish21Spot::Insurrance};
-  ShowRaise(Spanish21Spot::Insurrance);
-  if (response.isBetInsurrance) co_await Beat(0.5);
+  if (response.isBetInsurrance) {
+    // Its chips are laid first, and the money panels take it half a second later.
+    const SpotId spot = Spanish21Spot::Insurrance;
+    Chips().AddChipBet(spot, GetRound().StakeOn(spot) - Chips()[spot].Money());
+    co_await Beat(0.5);
+    UpdateBettingUI();
+  }
   co_await AnimDealerPeek(response.isDealerHaveBlackjack, true);
   if (response.isBetInsurrance) {
     // Its winnings join it, and 0.75 s later it all goes home.

@@ -1733,6 +1733,28 @@ TEST(Spanish21SceneController, AHandsBetReachesThePanelsOnceTheCardsHaveGone) {
   }
 }
 
+// The insurance's chips are laid as it is taken, and the money panels count it half a second later.
+TEST(Spanish21SceneController, TheInsuranceReachesThePanelsHalfASecondAfterItsChips) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.WaitFor([&] { return app.CanTap("insure"); });
+    const auto panel = [](const char* name) {
+      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+    };
+    ASSERT_EQ(panel("currentBetPanel"), "10");
+    ASSERT_EQ(panel("userMoneyPanel"), "988");
+    app.Tap("insure");
+    app.Wait(0.45);
+    EXPECT_GT(ChipsOn("insuranceSpot"), 0);
+    EXPECT_EQ(panel("currentBetPanel"), "10");
+    EXPECT_EQ(panel("userMoneyPanel"), "988");
+    app.Wait(0.25);
+    EXPECT_NE(panel("currentBetPanel"), "10");
+    EXPECT_NE(panel("userMoneyPanel"), "988");
+  });
+}
+
 }  // namespace
 
 }  // namespace quenby
