@@ -459,12 +459,17 @@ Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse re
   if (response.isBetInsurrance) {
     // Its winnings join it, and 0.75 s later it all goes home.
     if (response.isDealerHaveBlackjack) {
+      // It goes home with its winnings, and the panels count them once they have come.
       const SpotId spot = Spanish21Spot::Insurrance;
       Chips().AddChipWin(spot, GetRound()[spot].Net());
       co_await Beat(0.75);
+      SweepChips(insurance);
+      co_await Beat(0.6);
+      MarkShown(spot);
+    } else {
+      Collect(insurance);
+      co_await Beat(0.5);
     }
-    Collect(insurance);
-    co_await Beat(response.isDealerHaveBlackjack ? 0.6 : 0.5);
   }
   Proceed();
 }

@@ -1755,6 +1755,27 @@ TEST(Spanish21SceneController, TheInsuranceReachesThePanelsHalfASecondAfterItsCh
   });
 }
 
+// A won insurance reaches the balance 0.6 s after its chips set off for home.
+TEST(Spanish21SceneController, AWonInsuranceReachesTheBalanceOnceItsChipsHaveCome) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.WaitFor([&] { return app.CanTap("insure"); });
+    app.Tap("insure");
+    const Text balance = BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText");
+    long most = 0;
+    SecondsUntil(app, [&] {
+      most = std::max(most, ChipsOn("insuranceSpot"));
+      return ChipsOn("insuranceSpot") < most;
+    });
+    const std::string before = balance.GetText();
+    app.Wait(0.5);
+    EXPECT_EQ(balance.GetText(), before);
+    app.Wait(0.2);
+    EXPECT_NE(balance.GetText(), before);
+  });
+}
+
 }  // namespace
 
 }  // namespace quenby
