@@ -448,18 +448,28 @@ Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack, bool isAfter
 
 Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse response) {
   const Spots insurance{Spanish21Spot::Insurrance};
-  ShowRaise(Spanish21Spot::Insurrance);
-  if (response.isBetInsurrance) co_await Beat(0.5);
+  if (response.isBetInsurrance) {
+    // Its chips are laid first, and the money panels take it half a second later.
+    const SpotId spot = Spanish21Spot::Insurrance;
+    Chips().AddChipBet(spot, GetRound().StakeOn(spot) - Chips()[spot].Money());
+    co_await Beat(0.5);
+    UpdateBettingUI();
+  }
   co_await AnimDealerPeek(response.isDealerHaveBlackjack, true);
   if (response.isBetInsurrance) {
     // Its winnings join it, and 0.75 s later it all goes home.
     if (response.isDealerHaveBlackjack) {
+      // It goes home with its winnings, and the panels count them once they have come.
       const SpotId spot = Spanish21Spot::Insurrance;
       Chips().AddChipWin(spot, GetRound()[spot].Net());
       co_await Beat(0.75);
+      SweepChips(insurance);
+      co_await Beat(0.6);
+      MarkShown(spot);
+    } else {
+      Collect(insurance);
+      co_await Beat(0.5);
     }
-    Collect(insurance);
-    co_await Beat(response.isDealerHaveBlackjack ? 0.6 : 0.5);
   }
   Proceed();
 }

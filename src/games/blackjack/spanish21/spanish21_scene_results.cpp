@@ -61,7 +61,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
   // Unless a second chance keeps them in.
   for (const BlackjackPotResult& pot : result.pots) {
     if (!pot.isBust || pot.isSurrender || result.secondChance.contains(pot.pot)) continue;
-    Collect({Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)});
+    SweepChips({Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)});
     co_await Beat(0.5);
     FadeHandSpot(pot.pot, 0);
     co_await Beat(0.5);
@@ -100,14 +100,14 @@ Sequence Spanish21SceneController::AnimEndGame() {
       co_await Beat(0.85);
     }
     co_await Beat(0.5);
-    if (pot.compareResult != BlackjackResult::WIN) Collect(spots);
+    if (pot.compareResult != BlackjackResult::WIN) SweepChips(spots);
     co_await Beat(1.05);
     HideBonusBanner();
   }
   if (result.isDealerPush22 || result.isDealerPush16) _miscController.HideNoWinObject(PUSH_FADE);
   if (result.isDealerPush16) co_await Beat(PUSH_SHOWN);
   co_await Beat(1);
-  Collect(HandSpots());
+  SweepChips(HandSpots());
   co_await CleanUp();
 }
 
@@ -320,7 +320,6 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   // A fold leaves the ante with the dealer and clears the table, the dealer's cards unturned.
   if (!showdown.isRaise) {
     stats.ReportFold(variant);
-    for (const SpotId spot : bets) MarkShown(spot);
     co_await CleanUp();
     co_return;
   }
@@ -357,7 +356,7 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   co_await Beat(0.3 + 0.7);
   co_await Beat(1);
   if (showdown.result != BlackjackResult::LOSE) co_await Beat(0.5);
-  Collect(bets);
+  SweepChips(bets);
   co_await CleanUp();
 }
 
@@ -366,6 +365,8 @@ void Spanish21SceneController::FadeHandSpot(int pot, double alpha) {
   Fade(_chipController[Spanish21Spot::BetOf(pot)].Place(), alpha, _speed);
 }
 
+// The hands' bets stay on the bet panel, and their result off the balance, until the cards have
+// gone; the side bets and the insurance left them as they were settled.
 Sequence Spanish21SceneController::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
   // The hand's words and the bets stay a frame after the last card has gone.

@@ -162,7 +162,7 @@ Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showd
   const bool isAnteWon = GetRound()[Ante].Net() >= 1;
   const bool isPlayWon = GetRound()[PLAY].Net() >= 1;
   if (!isAnteWon && !showdown.isDraw) {
-    Collect(MAIN_BETS);
+    SweepChips(MAIN_BETS);
     co_await Beat(0.3 + 0.3);
   } else {
     // Each won bet is paid at its spot, half a chip's flight after the one before.
@@ -180,17 +180,19 @@ Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showd
 
 Sequence ThreeCardBlackjackClient::AnimFold() {
   _cardController.FadeOutUserCard();
-  Collect(MAIN_BETS);
+  SweepChips(MAIN_BETS);
   co_await Beat(1);
   co_await ShowBanner(CardHandCompareResult::Lose, 0);
   co_await Beat(2);
 }
 
 // The banner and the labels stand until the cards have gone, and the marker is back on the ante a
-// moment before the betting opens.
+// moment before the betting opens. The ante and the play stay on the bet panel, and their result
+// off the balance, until then too.
 Sequence ThreeCardBlackjackClient::CleanUp() {
-  Collect(MAIN_BETS);
+  SweepChips(MAIN_BETS);
   co_await _cardController.AnimMoveAllCardToPot();
+  for (const SpotId spot : MAIN_BETS) MarkShown(spot);
   _userHandRankItem.Dissmiss();
   _dealerHandRankItem.Dissmiss();
   _qualifiedText.Dissmiss();

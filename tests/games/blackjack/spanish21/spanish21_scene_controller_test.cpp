@@ -1704,6 +1704,78 @@ TEST(Spanish21SceneController, ABonusBannerFadesOut) {
   });
 }
 
+// A hand's bet stays on the bet panel, and what it won off the balance, until the cards have gone,
+// though its chips leave as it is told.
+TEST(Spanish21SceneController, AHandsBetReachesThePanelsOnceTheCardsHaveGone) {
+  const struct {
+    const char* cards;
+    const char* balanceAfter;
+  } CASES[]{{"7s Ks Ts 6s", "988"}, {"7s Ks Ts 9s", "1008"}};
+  for (const auto& c : CASES) {
+    AtTable(BlackjackVariant::Standard, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+      const auto panel = [](const char* name) {
+        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+      };
+      app.Tap("stand");
+      int frames = 0;
+      for (; frames < 1800 && !CardsOnScreen().empty(); ++frames) {
+        ASSERT_EQ(panel("currentBetPanel"), "10") << c.cards << " " << frames;
+        ASSERT_EQ(panel("userMoneyPanel"), "988") << c.cards << " " << frames;
+        app.Step();
+      }
+      EXPECT_GT(frames, 120) << c.cards;
+      app.Settle();
+      EXPECT_EQ(panel("currentBetPanel"), "0") << c.cards;
+      EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards;
+    });
+  }
+}
+
+// The insurance's chips are laid as it is taken, and the money panels count it half a second later.
+TEST(Spanish21SceneController, TheInsuranceReachesThePanelsHalfASecondAfterItsChips) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.WaitFor([&] { return app.CanTap("insure"); });
+    const auto panel = [](const char* name) {
+      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+    };
+    ASSERT_EQ(panel("currentBetPanel"), "10");
+    ASSERT_EQ(panel("userMoneyPanel"), "988");
+    app.Tap("insure");
+    app.Wait(0.45);
+    EXPECT_GT(ChipsOn("insuranceSpot"), 0);
+    EXPECT_EQ(panel("currentBetPanel"), "10");
+    EXPECT_EQ(panel("userMoneyPanel"), "988");
+    app.Wait(0.25);
+    EXPECT_NE(panel("currentBetPanel"), "10");
+    EXPECT_NE(panel("userMoneyPanel"), "988");
+  });
+}
+
+// A won insurance reaches the balance 0.6 s after its chips set off for home.
+TEST(Spanish21SceneController, AWonInsuranceReachesTheBalanceOnceItsChipsHaveCome) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.WaitFor([&] { return app.CanTap("insure"); });
+    app.Tap("insure");
+    const Text balance = BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText");
+    long most = 0;
+    SecondsUntil(app, [&] {
+      most = std::max(most, ChipsOn("insuranceSpot"));
+      return ChipsOn("insuranceSpot") < most;
+    });
+    const std::string before = balance.GetText();
+    app.Wait(0.5);
+    EXPECT_EQ(balance.GetText(), before);
+    app.Wait(0.2);
+    EXPECT_NE(balance.GetText(), before);
+  });
+}
+
 }  // namespace
 
 }  // namespace quenby

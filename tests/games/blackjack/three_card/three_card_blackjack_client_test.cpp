@@ -342,5 +342,40 @@ TEST(ThreeCardBlackjackClient, TheAcePlusMarksRunStraightIntoTheHandsMarks) {
     EXPECT_TRUE(app.CanTap("fold"));
   });
 }
+// A hand folded, won or lost leaves the ante and the play on the bet panel, and their result off
+// the balance, until its cards have gone to the pot.
+TEST(ThreeCardBlackjackClient, TheMainBetsReachThePanelsOnceTheCardsHaveGone) {
+  const struct {
+    const char* cards;
+    const char* decides;
+    const char* betShown;
+    const char* balanceShown;
+    const char* balanceAfter;
+  } CASES[]{{"2s 5c 9d  Th 7h 7d", "fold", "25", "975", "975"},
+            {"2s 5c 9d  Th 7h 7d", "play", "50", "950", "950"},
+            {"Ts 8c 2d  7h Tc 9c", "play", "50", "950", "1050"}};
+  for (const auto& c : CASES) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip3", "ok", "noBet"});
+      app.Settle();
+      const auto panel = [](const char* name) {
+        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+      };
+      app.Tap(c.decides);
+      app.Wait(0.5);
+      int frames = 0;
+      for (; frames < 1200 && !CardsOnScreen().empty(); ++frames) {
+        ASSERT_EQ(panel("currentBetPanel"), c.betShown) << c.cards << c.decides << " " << frames;
+        ASSERT_EQ(panel("userMoneyPanel"), c.balanceShown) << c.cards << c.decides << " " << frames;
+        app.Step();
+      }
+      EXPECT_GT(frames, 60) << c.cards << c.decides;
+      app.Settle();
+      EXPECT_EQ(panel("currentBetPanel"), "0") << c.cards << c.decides;
+      EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards << c.decides;
+    });
+  }
+}
 }  // namespace
 }  // namespace quenby
