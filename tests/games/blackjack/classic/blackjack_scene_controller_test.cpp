@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -335,6 +336,27 @@ TEST(BlackjackSceneController, ALastBetTooManyNamesItsOwnStake) {
     EXPECT_TRUE(app.Shows(
         "Not enough chip in your bankroll!\nYou need 44 chips.\nOpen bankroll management?"));
     EXPECT_EQ(app.Bankroll(), 50);
+  });
+}
+
+// With the automatic rebet on, the chips, Last Bet and Rebet come back as the table is cleared and
+// stand until the bets are laid again half a second on, but a tap on them lays nothing twice.
+TEST(BlackjackSceneController, BeforeAnAutomaticRebetItsButtonsStandDeaf) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::AutoStartGameOption, 1); });
+  RunApp({.table = "BlackJack", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    Deal(app, "Ts 9s Th 7c");
+    app.Tap("stand");
+    ASSERT_LT(SecondsUntil(app, [&] { return app.Shows("Rebet"); }), 30);
+    EXPECT_TRUE(app.Shows("Last Bet"));
+    EXPECT_TRUE(app.CanTap("chip3"));
+    const Decimal won = app.Bankroll();
+    app.Tap("rebet");
+    app.Tap("chip3");
+    app.Wait(0.6);
+    EXPECT_FALSE(app.Shows("Rebet"));
+    EXPECT_EQ(app.Bankroll(), won - 25 - 2);
   });
 }
 
