@@ -309,6 +309,44 @@ TEST(BlackjackSceneController, OffersTheSpeedBetweenOneSideBetAndTheNext) {
   });
 }
 
+// The hand keeps the speed control only where betting left it in reach: after the last side bet
+// is passed by, or on a rebet, but not when the Hot 3 bet's Deal or, with every side bet off, OK
+// deals.
+TEST(BlackjackSceneController, KeepsTheSpeedThroughAHandOnlyWhereBettingLeftIt) {
+  const struct {
+    std::vector<std::string> options, taps;
+    bool keepsSpeed;
+  } cases[] = {
+      {{}, {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}, true},
+      {{}, {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip1", "deal"}, false},
+      {{"optionMatchUpBet", "optionMatchDownBet", "option213Bet", "optionAnyPairBet",
+        "optionHot3Bet"},
+       {"chip3", "deal"},
+       false},
+      {{}, {"rebet"}, true},
+  };
+  for (const auto& round : cases) {
+    AtTable([&](lab::Driver& app) {
+      const auto play = [&app](const std::vector<std::string>& taps) {
+        for (const std::string& tap : taps) {
+          app.Tap(tap);
+          app.Settle();
+        }
+      };
+      if (!round.options.empty()) {
+        app.Play({"settings"});
+        app.Scroll("optionPage", 1);
+        play(round.options);
+        app.Play({"close"});
+      }
+      app.Cards(Ids("Ts 9s 8h 7c"));
+      play(round.taps);
+      ASSERT_TRUE(app.CanTap("stand")) << round.taps.back();
+      EXPECT_EQ(app.CanTap("speedPanel"), round.keepsSpeed) << round.taps.back();
+    });
+  }
+}
+
 // Every last bet here is the wallet's 44: a side bet switched off is not laid again, but Rebet
 // still needs its stake.
 TEST(BlackjackSceneController, RebetNeedsTheLastStakeOfASideBetThatIsOff) {
