@@ -79,6 +79,13 @@ void BlackjackSceneController::ShowPhase(SpotId spot, bool takesChips) {
   _shownPhase = spot;
 }
 
+// The speed stays in reach through the hand only where betting left it so, after a side bet was
+// passed by, or on a rebet. A hand dealt from the ante with every side bet off, or by the Hot 3
+// bet's Deal, plays without it.
+bool BlackjackSceneController::KeepsSpeedThroughHand() {
+  return _dealtByRebet || _speedPanel.IsActive();
+}
+
 Sequence BlackjackSceneController::AnimOpening(BlackjackDealCardResponse deal) {
   const BlackjackServer::SideBetResults& results = _server.GetSideBetResults();
   const bool hasSideBets = GetTotalBet() > deal.anteMoney;

@@ -14,6 +14,7 @@ class BlackjackSceneController : public ClassicBlackjackScene {
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
   void ShowPhase(SpotId spot, bool takesChips) override;
+  bool KeepsSpeedThroughHand() override;
   // A last bet that the bankroll cannot cover names its own stake alone.
   bool CanLayLastBet(const Stakes& stakes) override {
     return CanAffordNaming(CostToDeal(stakes), stakes[_shownPhase]);

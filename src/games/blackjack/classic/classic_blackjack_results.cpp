@@ -142,6 +142,14 @@ Sequence ClassicBlackjackScene::CleanUpAndShowUIAfterGame() {
   co_await _cardController.AnimMoveAllCardToPot();
   _gameResultPanel.HideAll();
   CloseRound({.keepsPayRows = _style.keepsPayRowsToDeal, .bannerFades = true});
+  // The next hand's bets come by themselves a moment on. The chips, Last Bet and Rebet stand
+  // until then, but a tap on them would lay the bets a second time, so they take none.
+  if (!IsGamePlaying() && Settings().AutoRebet()) {
+    _chipBetPanel.Show();
+    _buttons.ShowDimmed({"lastBet", "rebet"},
+                        {{"lastBet", "Last Bet", [] {}}, Choice::Main("rebet", "Rebet", [] {})},
+                        "lastBet rebet");
+  }
 }
 
 }  // namespace quenby

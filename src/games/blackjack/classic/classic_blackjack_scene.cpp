@@ -66,6 +66,12 @@ void ClassicBlackjackScene::SetPileMoves(BaseChipController::PileMoves moves) {
   _chipController.SetPileMoves(std::move(moves));
 }
 
+void ClassicBlackjackScene::RequestStartGame(const Stakes& stakes) {
+  const bool keepsSpeed = KeepsSpeedThroughHand();
+  Server().RequestDeal(stakes);
+  if (!keepsSpeed) _speedPanel.Dissmiss();
+}
+
 Sequence ClassicBlackjackScene::AnimStartGame(BlackjackDealCardResponse deal) {
   _insurrance.reset();
   _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);

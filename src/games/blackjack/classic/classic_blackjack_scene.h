@@ -56,6 +56,9 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   // From the first card's flight to the first decision: the side bets, the hand's value and
   // AnimDealerCheck, in the table's order.
   virtual Sequence AnimOpening(BlackjackDealCardResponse deal) = 0;
+  // Whether the speed control, which every hand brings, stays through this one; asked as it is
+  // dealt.
+  virtual bool KeepsSpeedThroughHand() { return true; }
   // Whether a hole card that the round did not need is turned all the same.
   virtual bool AlwaysShowsDealerCard() { return false; }
   virtual bool NeedsDealerCard() { return AlwaysShowsDealerCard(); }
@@ -85,7 +88,7 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   void ShowUserRank(BlackjackPot pot, const BlackjackHandRank& rank);
 
  private:
-  void RequestStartGame(const Stakes& stakes) final { Server().RequestDeal(stakes); }
+  void RequestStartGame(const Stakes& stakes) final;
   void OnAction(BlackjackAction action);
 
   Sequence AnimStartGame(BlackjackDealCardResponse deal) final;

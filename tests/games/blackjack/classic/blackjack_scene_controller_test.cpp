@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -308,6 +309,44 @@ TEST(BlackjackSceneController, OffersTheSpeedBetweenOneSideBetAndTheNext) {
   });
 }
 
+// The hand keeps the speed control only where betting left it in reach: after the last side bet
+// is passed by, or on a rebet, but not when the Hot 3 bet's Deal or, with every side bet off, OK
+// deals.
+TEST(BlackjackSceneController, KeepsTheSpeedThroughAHandOnlyWhereBettingLeftIt) {
+  const struct {
+    std::vector<std::string> options, taps;
+    bool keepsSpeed;
+  } cases[] = {
+      {{}, {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}, true},
+      {{}, {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip1", "deal"}, false},
+      {{"optionMatchUpBet", "optionMatchDownBet", "option213Bet", "optionAnyPairBet",
+        "optionHot3Bet"},
+       {"chip3", "deal"},
+       false},
+      {{}, {"rebet"}, true},
+  };
+  for (const auto& round : cases) {
+    AtTable([&](lab::Driver& app) {
+      const auto play = [&app](const std::vector<std::string>& taps) {
+        for (const std::string& tap : taps) {
+          app.Tap(tap);
+          app.Settle();
+        }
+      };
+      if (!round.options.empty()) {
+        app.Play({"settings"});
+        app.Scroll("optionPage", 1);
+        play(round.options);
+        app.Play({"close"});
+      }
+      app.Cards(Ids("Ts 9s 8h 7c"));
+      play(round.taps);
+      ASSERT_TRUE(app.CanTap("stand")) << round.taps.back();
+      EXPECT_EQ(app.CanTap("speedPanel"), round.keepsSpeed) << round.taps.back();
+    });
+  }
+}
+
 // Every last bet here is the wallet's 44: a side bet switched off is not laid again, but Rebet
 // still needs its stake.
 TEST(BlackjackSceneController, RebetNeedsTheLastStakeOfASideBetThatIsOff) {
@@ -335,6 +374,27 @@ TEST(BlackjackSceneController, ALastBetTooManyNamesItsOwnStake) {
     EXPECT_TRUE(app.Shows(
         "Not enough chip in your bankroll!\nYou need 44 chips.\nOpen bankroll management?"));
     EXPECT_EQ(app.Bankroll(), 50);
+  });
+}
+
+// With the automatic rebet on, the chips, Last Bet and Rebet come back as the table is cleared and
+// stand until the bets are laid again half a second on, but a tap on them lays nothing twice.
+TEST(BlackjackSceneController, BeforeAnAutomaticRebetItsButtonsStandDeaf) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::AutoStartGameOption, 1); });
+  RunApp({.table = "BlackJack", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    Deal(app, "Ts 9s Th 7c");
+    app.Tap("stand");
+    ASSERT_LT(SecondsUntil(app, [&] { return app.Shows("Rebet"); }), 30);
+    EXPECT_TRUE(app.Shows("Last Bet"));
+    EXPECT_TRUE(app.CanTap("chip3"));
+    const Decimal won = app.Bankroll();
+    app.Tap("rebet");
+    app.Tap("chip3");
+    app.Wait(0.6);
+    EXPECT_FALSE(app.Shows("Rebet"));
+    EXPECT_EQ(app.Bankroll(), won - 25 - 2);
   });
 }
 
