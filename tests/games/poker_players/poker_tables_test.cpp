@@ -1217,6 +1217,26 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
 
 // Hold'em opens its settings, with the speed, a frame into its opening, where Stud opens its own
 // at once and lets a frame pass after them: its money comes a frame later after its settings.
+// The players bet from their stacks at the table: no chip bar comes up as a table opens, nor
+// during a hand.
+TEST(PokerTables, NoTableOffersAChipBar) {
+  for (const char* table : {"Stud5", HOLDEM, OMAHA}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      bool offered = false;
+      for (int frame = 0; frame < 150; ++frame) {
+        offered = offered || app.CanTap("chipStrip");
+        app.Wait(1.0 / 60);
+      }
+      app.Play({"deal"});
+      for (int frame = 0; frame < 300; ++frame) {
+        offered = offered || app.CanTap("chipStrip");
+        app.Wait(1.0 / 60);
+      }
+      EXPECT_FALSE(offered) << table;
+    });
+  }
+}
+
 TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
     const auto framesToSettings = [&](const char* table) {
@@ -2051,6 +2071,8 @@ TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
       EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 2u);
     }
     pot.MoveMoneyFromPotToSeat(60, 1);
+    // The pile is first drawn without the share, and laid whole again as the count-up starts.
+    EXPECT_EQ(pot.Shown(), 40);
     // 60 leaves as a ten, then a twenty-five and another.
     std::set<long> shown;
     for (int step = 0; step < 70; ++step) {
@@ -2105,9 +2127,13 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
         double firstLeft = -1;
         double firstLanded = -1;
         int mostInTheAir = 0;
+        // Where the share grows, the pot comes up without it for a frame, then whole, before a
+        // chip leaves it.
+        bool whole = fly;
         for (int step = 0; step < 55; ++step) {
           const double now = step / 60.0;
-          if (firstLeft < 0 && pot.Shown() < 100) firstLeft = now;
+          whole = whole || pot.Shown() == 100;
+          if (firstLeft < 0 && whole && pot.Shown() < 100) firstLeft = now;
           if (firstLanded < 0 && inTheShare() > 0) firstLanded = now;
           mostInTheAir = std::max(mostInTheAir, inTheAir());
           app.Wait(1.0 / 60);
