@@ -2561,14 +2561,12 @@ TEST(PokerTables, TheTableSlidersAreStoredAsThePageCloses) {
 }
 
 // Stud's page keeps its players, ante and time per turn as they are slid, open or closed, and the
-// next hand deals with them; the store has them only once the table is left.
+// next hand deals with them; the store has them only once the table is left, the ante as a long.
 TEST(PokerTables, StudStoresItsSlidersAsTheTableIsLeft) {
-  const std::array keys{PlayerPrefKey::Stud5PlayerCount, PlayerPrefKey::Stud5Stake,
-                        PlayerPrefKey::Stud5TimeDuration};
-  const auto stored = [&keys] {
-    std::array<int, 3> values{};
-    for (size_t i = 0; i < keys.size(); ++i) values[i] = MyPlayerDataSaver::GetInt(keys[i], -1);
-    return values;
+  const auto stored = [] {
+    return std::array<int64_t, 3>{MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5PlayerCount, -1),
+                                  MyPlayerDataSaver::GetLong(PlayerPrefKey::Stud5Stake, -1),
+                                  MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5TimeDuration, -1)};
   };
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
     app.SetBankroll(100000);
@@ -2580,17 +2578,17 @@ TEST(PokerTables, StudStoresItsSlidersAsTheTableIsLeft) {
     app.Slide("optionTimePerTurn", 20);
     app.Play({"close"});
     app.Wait(10);
-    EXPECT_EQ(stored(), (std::array{-1, -1, -1}));
+    EXPECT_EQ(stored(), (std::array<int64_t, 3>{-1, -1, -1}));
     OpenSettings(app);
     EXPECT_EQ(SliderAt(app, "optionPlayers"), 2) << "the page shows the slide kept";
     app.Play({"deal"});
     app.Settle();
     EXPECT_EQ(std::ranges::count(app.Texts(), std::string("Harley")), 0) << "dealt to two";
     EXPECT_EQ(app.Bankroll(), 100000 - 25) << "the ante slid";
-    EXPECT_EQ(stored(), (std::array{-1, -1, -1}));
+    EXPECT_EQ(stored(), (std::array<int64_t, 3>{-1, -1, -1}));
     app.Open("BlackJack");
     app.Settle();
-    EXPECT_EQ(stored(), (std::array{2, 25, 20}));
+    EXPECT_EQ(stored(), (std::array<int64_t, 3>{2, 25, 20}));
   });
 }
 
@@ -2731,7 +2729,10 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
         app.Open("BlackJack");
         app.Settle();
       }
-      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(c.top)) << c.table;
+      // Stud keeps its ante as a long, in text, once it stores it.
+      const int64_t kept =
+          stud ? MyPlayerDataSaver::GetLong(c.key, 0) : MyPlayerDataSaver::GetInt(c.key, 0);
+      EXPECT_EQ(kept, static_cast<int>(c.top)) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
