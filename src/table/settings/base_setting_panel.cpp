@@ -58,7 +58,7 @@ int BaseSettingPanel::ValueOf(const RangeOption& option) const {
 
 void BaseSettingPanel::Choose(const RangeOption& option, int value) {
   if (option.IsHeld()) return Sheet().Hold(option.key, value);
-  MyPlayerDataSaver::SetInt(option.key, option.Stored(value));
+  option.Keep(value);
   ShowStoredOptions();
 }
 

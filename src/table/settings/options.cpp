@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "app/store/my_player_data_saver.h"
 
@@ -11,8 +13,20 @@ bool SwitchOption::IsOn() const {
   return MyPlayerDataSaver::GetBool(key, defaultValue);
 }
 
+namespace {
+
+int ReadLong(const std::string& key, int defaultValue) {
+  const int64_t stored =
+      MyPlayerDataSaver::GetLong(key, MyPlayerDataSaver::GetInt(key, defaultValue));
+  return static_cast<int>(std::clamp<int64_t>(stored, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int RangeOption::Value() const {
-  const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
+  const int value =
+      storedAsLong ? ReadLong(key, defaultValue) : MyPlayerDataSaver::GetInt(key, defaultValue);
   if (storedAtTop != 0 && value == storedAtTop) return to;
   const bool inRange = value >= from && value <= to;
   const int read = clampsStored ? std::clamp(value, from, to) : inRange ? value : defaultValue;
@@ -21,6 +35,11 @@ int RangeOption::Value() const {
 
 int RangeOption::Value(std::optional<int> left) const {
   return left ? std::clamp(*left, from, WholeTop()) : Value();
+}
+
+void RangeOption::Keep(int value) const {
+  if (storedAsLong) return MyPlayerDataSaver::SetLong(key, Stored(value));
+  MyPlayerDataSaver::SetInt(key, Stored(value));
 }
 
 double RangeOption::Top() const {

@@ -61,9 +61,14 @@ struct RangeOption {
   // A stored value outside the range reads as the nearer end of it, where it would read as the
   // default.
   bool clampsStored = false;
+  // Kept in the store as a long number is, in text; a plain whole number stored before still
+  // reads until the slider is stored again.
+  bool storedAsLong = false;
 
   // As stored.
   int Value() const;
+  // Puts a value of the slider in the store, in the form the store keeps for it.
+  void Keep(int value) const;
   // Where the player has left the slider, if he has, else as stored.
   int Value(std::optional<int> left) const;
   double Top() const;

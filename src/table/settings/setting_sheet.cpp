@@ -159,7 +159,7 @@ void SettingSheet::Hide() {
     }
     if (const auto* option = std::get_if<RangeOption>(&row.option);
         option && option->storedOnClose) {
-      MyPlayerDataSaver::SetInt(option->key, option->Stored(option->Value(Held(option->key))));
+      option->Keep(option->Value(Held(option->key)));
     }
   }
   std::erase_if(_held, [this](const auto& held) { return !IsHeldWithTable(held.first); });
@@ -174,7 +174,7 @@ SettingSheet::~SettingSheet() {
     if (const auto* option = std::get_if<RangeOption>(&row.option);
         option && option->storedWithTable) {
       if (const auto held = Held(option->key)) {
-        MyPlayerDataSaver::SetInt(option->key, option->Stored(*held));
+        option->Keep(*held);
       }
     }
     if (const auto* option = std::get_if<ChoiceOption>(&row.option);
@@ -295,7 +295,7 @@ Node SettingSheet::Build(const RangeOption& option) {
     if (option.IsHeld()) {
       _held[option.key] = chosen;
     } else {
-      MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
+      option.Keep(chosen);
     }
     showValue();
     // A slider that sounds its chips sounds nothing else.

@@ -1217,6 +1217,26 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
 
 // Hold'em opens its settings, with the speed, a frame into its opening, where Stud opens its own
 // at once and lets a frame pass after them: its money comes a frame later after its settings.
+// The players bet from their stacks at the table: no chip bar comes up as a table opens, nor
+// during a hand.
+TEST(PokerTables, NoTableOffersAChipBar) {
+  for (const char* table : {"Stud5", HOLDEM, OMAHA}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      bool offered = false;
+      for (int frame = 0; frame < 150; ++frame) {
+        offered = offered || app.CanTap("chipStrip");
+        app.Wait(1.0 / 60);
+      }
+      app.Play({"deal"});
+      for (int frame = 0; frame < 300; ++frame) {
+        offered = offered || app.CanTap("chipStrip");
+        app.Wait(1.0 / 60);
+      }
+      EXPECT_FALSE(offered) << table;
+    });
+  }
+}
+
 TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
     const auto framesToSettings = [&](const char* table) {
@@ -2051,6 +2071,8 @@ TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
       EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 2u);
     }
     pot.MoveMoneyFromPotToSeat(60, 1);
+    // The pile is first drawn without the share, and laid whole again as the count-up starts.
+    EXPECT_EQ(pot.Shown(), 40);
     // 60 leaves as a ten, then a twenty-five and another.
     std::set<long> shown;
     for (int step = 0; step < 70; ++step) {
@@ -2105,9 +2127,13 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
         double firstLeft = -1;
         double firstLanded = -1;
         int mostInTheAir = 0;
+        // Where the share grows, the pot comes up without it for a frame, then whole, before a
+        // chip leaves it.
+        bool whole = fly;
         for (int step = 0; step < 55; ++step) {
           const double now = step / 60.0;
-          if (firstLeft < 0 && pot.Shown() < 100) firstLeft = now;
+          whole = whole || pot.Shown() == 100;
+          if (firstLeft < 0 && whole && pot.Shown() < 100) firstLeft = now;
           if (firstLanded < 0 && inTheShare() > 0) firstLanded = now;
           mostInTheAir = std::max(mostInTheAir, inTheAir());
           app.Wait(1.0 / 60);
@@ -2535,14 +2561,12 @@ TEST(PokerTables, TheTableSlidersAreStoredAsThePageCloses) {
 }
 
 // Stud's page keeps its players, ante and time per turn as they are slid, open or closed, and the
-// next hand deals with them; the store has them only once the table is left.
+// next hand deals with them; the store has them only once the table is left, the ante as a long.
 TEST(PokerTables, StudStoresItsSlidersAsTheTableIsLeft) {
-  const std::array keys{PlayerPrefKey::Stud5PlayerCount, PlayerPrefKey::Stud5Stake,
-                        PlayerPrefKey::Stud5TimeDuration};
-  const auto stored = [&keys] {
-    std::array<int, 3> values{};
-    for (size_t i = 0; i < keys.size(); ++i) values[i] = MyPlayerDataSaver::GetInt(keys[i], -1);
-    return values;
+  const auto stored = [] {
+    return std::array<int64_t, 3>{MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5PlayerCount, -1),
+                                  MyPlayerDataSaver::GetLong(PlayerPrefKey::Stud5Stake, -1),
+                                  MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5TimeDuration, -1)};
   };
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
     app.SetBankroll(100000);
@@ -2554,17 +2578,17 @@ TEST(PokerTables, StudStoresItsSlidersAsTheTableIsLeft) {
     app.Slide("optionTimePerTurn", 20);
     app.Play({"close"});
     app.Wait(10);
-    EXPECT_EQ(stored(), (std::array{-1, -1, -1}));
+    EXPECT_EQ(stored(), (std::array<int64_t, 3>{-1, -1, -1}));
     OpenSettings(app);
     EXPECT_EQ(SliderAt(app, "optionPlayers"), 2) << "the page shows the slide kept";
     app.Play({"deal"});
     app.Settle();
     EXPECT_EQ(std::ranges::count(app.Texts(), std::string("Harley")), 0) << "dealt to two";
     EXPECT_EQ(app.Bankroll(), 100000 - 25) << "the ante slid";
-    EXPECT_EQ(stored(), (std::array{-1, -1, -1}));
+    EXPECT_EQ(stored(), (std::array<int64_t, 3>{-1, -1, -1}));
     app.Open("BlackJack");
     app.Settle();
-    EXPECT_EQ(stored(), (std::array{2, 25, 20}));
+    EXPECT_EQ(stored(), (std::array<int64_t, 3>{2, 25, 20}));
   });
 }
 
@@ -2705,7 +2729,10 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
         app.Open("BlackJack");
         app.Settle();
       }
-      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(c.top)) << c.table;
+      // Stud keeps its ante as a long, in text, once it stores it.
+      const int64_t kept =
+          stud ? MyPlayerDataSaver::GetLong(c.key, 0) : MyPlayerDataSaver::GetInt(c.key, 0);
+      EXPECT_EQ(kept, static_cast<int>(c.top)) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {

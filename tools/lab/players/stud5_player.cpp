@@ -1,4 +1,5 @@
 #include "app/constants/game_setting.h"
+#include "app/store/my_player_data_saver.h"
 #include "engine/core/store.h"
 #include "games/poker_players/stud5/stud5_server.h"
 #include "lab/players/computer_poker_hand.h"
@@ -12,7 +13,8 @@ struct Stud5 {
 
   explicit Stud5(const Plan& plan) : variant(static_cast<Stud5Variants>(plan.variant)) {}
   static Decimal DefaultStake() {
-    return Store::GetInstance().GetInt("Stud5Stake", GameSetting::STUD5_DEFAULT_STAKE);
+    return MyPlayerDataSaver::GetLong(
+        "Stud5Stake", Store::GetInstance().GetInt("Stud5Stake", GameSetting::STUD5_DEFAULT_STAKE));
   }
 
   bool Start(Server& server, Decimal stake) const {

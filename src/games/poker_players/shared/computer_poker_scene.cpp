@@ -64,8 +64,13 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
                 .restart = [this] { OnClickRestartNow(); }}) {
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
-  // The settings open with the table, and the money shows a moment later.
-  _opening = {.beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0, .opensFirst = true};
+  // The settings open with the table, and the money shows a moment later. The players bet from
+  // their own stacks at the table: there is no chip bar.
+  _opening = {.beforeChips = 0.25,
+              .beforeMoney = 0.2,
+              .beforeOpen = 0,
+              .buildsChips = false,
+              .opensFirst = true};
   _buttons.RaisePanel().OnClose([this] { OnRaisePanelShown(false); });
   ApplyTiming(1);
   // A free refill comes through the bus, not through the engine.

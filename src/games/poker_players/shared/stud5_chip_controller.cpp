@@ -170,6 +170,9 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   labelNode.SetActive(_shareShowsAmount);
   labelNode.SetAlpha(0);
   if (_shareShowsAmount) Fade(labelNode, 1, COUNT_UP_TIME);
+  // Where the share grows in place, the pot first comes up without it; the count-up's first step,
+  // a frame on, lays it whole again and takes the share from it a few chips at a time.
+  if (!_chipsFlyToShare) _chipInPotController.UpdateChipInPot(before - money, true);
   // The winnings leave the pot chip by chip, in the order of its groups.
   std::vector<Decimal> values;
   for (const std::vector<Decimal>& group : SplitIntoChips(money)) {

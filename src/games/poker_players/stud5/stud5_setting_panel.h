@@ -86,7 +86,8 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                      .storedWithTable = true,
                      // The most a table stakes stands beside the slider's end.
                      .topText = Utility::ConvertMoneyNormal(GameSetting::STUD5_MAX_STAKE),
-                     .clampsStored = true};
+                     .clampsStored = true,
+                     .storedAsLong = true};
 };
 
 }  // namespace quenby
