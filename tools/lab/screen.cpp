@@ -722,12 +722,26 @@ std::vector<std::string> ChipsOffTheirSpots() {
   }
   std::vector<std::string> found;
   if (footprints.empty()) return found;
+  // A bet's chips wait in the player's hand, in sight, until they set off.
+  std::vector<QPointF> hands;
+  std::vector<QQuickItem*> unseen{root};
+  while (!unseen.empty()) {
+    QQuickItem* item = unseen.back();
+    unseen.pop_back();
+    if (NodeState::NameOf(item) == "playerChips") hands.push_back(item->mapToScene(QPointF()));
+    for (QQuickItem* child : item->childItems()) unseen.push_back(child);
+  }
   // A stack is told once, by the first of its chips that strays.
   std::vector<std::pair<long, long>> told;
   for (const Shown& chip : Collect(root, IsChip)) {
     // A chip that fades is landing or leaving: it has no place yet, or none any more.
     if (chip.opacity < 1 - FAINTEST_VISIBLE || IsJackpotChip(chip.item)) continue;
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    const auto inHand = [&](const QPointF& hand) {
+      return std::abs(face.center().x() - hand.x()) <= EDGE &&
+             std::abs(face.center().y() - hand.y()) <= EDGE;
+    };
+    if (std::ranges::any_of(hands, inHand)) continue;
     const auto holds = [&](const QRectF& footprint) {
       return footprint.adjusted(-EDGE, -EDGE, EDGE, EDGE).contains(face);
     };

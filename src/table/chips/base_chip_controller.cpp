@@ -30,12 +30,12 @@ BaseChipController::BaseChipController(Node scene, SpotNames spots)
 }
 
 void BaseChipController::AddChipBet(SpotId spot, Decimal money) {
-  (*this)[spot].Add(StartPos(), money);
+  (*this)[spot].Add(StartPos(), money, true);
 }
 
 void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest,
                                        int places) {
-  (*this)[spot].AddStacks(StartPos(), moneyEach, count, rest, places);
+  (*this)[spot].AddStacks(StartPos(), moneyEach, count, rest, places, true);
 }
 
 void BaseChipController::SetBet(SpotId spot, Decimal money) {

@@ -20,6 +20,14 @@ ChipList Arriving(ChipMover& mover, Vec2 from, Decimal money, size_t most) {
   return chips;
 }
 
+// Chips from the player's hand stand there, in sight, until they set off.
+ChipList Laid(ChipMover& mover, Vec2 from, Decimal money, size_t most, bool fromHand) {
+  if (!fromHand) return Arriving(mover, from, money, most);
+  const ChipList chips = mover.GetListChipFromMoney(money, most);
+  mover.LayOut(chips, from);
+  return chips;
+}
+
 }  // namespace
 
 BetSpot::BetSpot(Node place, ChipMover& mover) : _place(std::move(place)), _mover(mover) {
@@ -30,11 +38,11 @@ BetSpot::BetSpot(Node place, ChipMover& mover) : _place(std::move(place)), _move
   _place.On("yChanged", *this, follow);
 }
 
-void BetSpot::Add(Vec2 from, Decimal money) {
+void BetSpot::Add(Vec2 from, Decimal money, bool fromHand) {
   const bool wasEmpty = _stake.empty();
   SetMoney(_money + money);
   const ChipMover::Pace& pace = _mover.GetPace();
-  const ChipList chips = Arriving(_mover, from, money, pace.betMost);
+  const ChipList chips = Laid(_mover, from, money, pace.betMost, fromHand);
   const std::optional<BetPace>& own = _pace ? _pace : pace.bet;
   if (own && own->landsApart && _stackCount == 1) return Land(chips, *own);
   Append(_stake, chips);
@@ -75,7 +83,8 @@ void BetSpot::Land(ChipList chips, const BetPace& pace) {
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
 // doubled stands as two.
-void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, int places) {
+void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, int places,
+                        bool fromHand) {
   if (count < 1) return;
   const int laid = _stake.empty() ? 0 : _stackCount;
   SetMoney(_money + moneyEach * count + rest);
@@ -93,7 +102,7 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
       _stakeHeights.push_back(0);
       continue;
     }
-    const ChipList chips = Arriving(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS);
+    const ChipList chips = Laid(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS, fromHand);
     if (stackGap > 0) {
       for (const ChipItem* chip : chips) _lateBy[chip] = stackGap * laidNow;
     }

@@ -19,8 +19,9 @@ class BetSpot : public Owner {
   // How many stacks side by side the stake stands in.
   int StackCount() const { return _stackCount; }
 
-  // Flies chips in. Once the last has landed, the spot shows one pile of its total.
-  void Add(Vec2 from, Decimal money);
+  // Flies chips in. Once the last has landed, the spot shows one pile of its total. Chips from the
+  // player's hand (`fromHand`) stand there in sight until they set off.
+  void Add(Vec2 from, Decimal money, bool fromHand = false);
   // How chips that are bet here are laid, where this spot lays them otherwise than the table's
   // other spots.
   void SetPace(BetPace pace) { _pace = pace; }
@@ -28,7 +29,8 @@ class BetSpot : public Owner {
   // of the same amount that lies here already. `rest`, too little to share among them, counts in
   // the stake without chips of its own. Where `places` is more than `count`, they stand in that
   // many places side by side, each place that is left out drawn at random.
-  void AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest = 0, int places = 0);
+  void AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest = 0, int places = 0,
+                 bool fromHand = false);
   // Flies winnings in beside the stake, in the largest chips: in the spot's own row, or on the side
   // that the spot's `winSide` names, heard unless `sounds` is false. Returns the seconds until the
   // last has landed.

@@ -20,9 +20,9 @@ constexpr double STACK_HEIGHT =
     ChipMover::CHIP_SIZE + CHIP_RISE * (ChipMover::MAX_CHIP_PER_POS - 1);
 constexpr double TIME_CHIP_MOVE = 0.3;
 constexpr double TIME_BETWEEN_CHIPS = 0.07;
+constexpr double TIME_FADE = 0.1;
 // A heap from all over the table leaves within this, whatever the table's pace.
 constexpr double TIME_HEAP_LEAVES = 1;
-constexpr double TIME_FADE = 0.1;
 constexpr size_t LARGE_PILE = 24;
 // A pile sent to a place leaves together up to this many chips, and a chip at a time above it.
 constexpr size_t PILE_TOGETHER = 5;
@@ -30,7 +30,8 @@ constexpr double TIME_PILE_PER_CHIP = 0.1;
 constexpr double TIME_PILE_MOST = 3.5;
 // How long after they set off a few chips counted off together are taken away.
 constexpr double TIME_FEW_COUNTED_GONE = 0.5;
-constexpr double FLYING_LAYER = 10'000;
+// Chips in flight are drawn beneath every chip that lies on the table.
+constexpr double FLYING_LAYER = -10'000;
 
 // When a chip of a large pile sets off: a count runs down from `last` to 0 over `time`, and each
 // chip leaves as soon as the count's whole part reaches its index.
@@ -132,7 +133,13 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     const Node chip = chips[i]->GetNode();
     const double start = pace.before + (delay + pace.between * static_cast<double>(i)) * _speed;
     chip.SetLayer(FLYING_LAYER + static_cast<double>(i));
-    Fade(chip, 1, TIME_FADE * _speed).Delay(start);
+    if (!_laidOut.erase(chips[i])) {
+      Fade(chip, 1, TIME_FADE * _speed).Delay(start);
+    } else if (delay > 0) {
+      Fade(chip, 1, 0).Delay(delay * _speed);
+    } else {
+      chip.SetAlpha(1);
+    }
     Scale(chip, poses[i].scale, TIME_CHIP_MOVE * _speed).Delay(start);
     const Tween flight = Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed).Delay(start);
     if (pace.linear) flight.SetEase(Ease::Linear);
@@ -140,6 +147,13 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     if (pace.sounds && (i == 0 || !pace.heardOnce)) PlayChipMoveSound(start, pace.throttled);
   }
   return delay * _speed + FlightTime(chips.size(), pace);
+}
+
+void ChipMover::LayOut(const ChipList& chips, Vec2 from) {
+  for (ChipItem* chip : chips) {
+    chip->GetNode().SetPosition(from);
+    _laidOut.insert(chip);
+  }
 }
 
 void ChipMover::SetTo(const ChipList& chips, const std::vector<ChipPose>& poses) {
@@ -354,6 +368,7 @@ void ChipMover::CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, doub
 
 void ChipMover::Remove(const ChipList& chips) {
   for (ChipItem* chip : ChipList(chips)) {
+    _laidOut.erase(chip);
     if (std::erase(_onTable, chip)) chip->SetActive(false);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -155,9 +156,15 @@ class ChipMover : public BaseUiController {
   // No amount then stands in more chips than this: a larger one shows the largest that fit.
   void SetMostChips(size_t most) { _mostChips = most; }
 
-  // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
+  // Flies chips one by one from where they are to their poses, drawn beneath the chips that lie
+  // on the table until each lands. Each fades in as it sets off, unless it was laid out: then it
+  // is in full sight where it stands from `delay` on, also while it waits its turn. Returns the
+  // seconds that takes.
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
                const FlightPace& pace = {});
+  // Lays chips out at `from`, as a bet from the player's hand: they are out of sight until they
+  // fly, and then stand there in full sight until they set off.
+  void LayOut(const ChipList& chips, Vec2 from);
   // Sets chips in their poses at once.
   void SetTo(const ChipList& chips, const std::vector<ChipPose>& poses);
   // Sets chips in their poses and shows them one after another, from the bottom, from the next
@@ -252,6 +259,7 @@ class ChipMover : public BaseUiController {
   size_t _mostChips = MAX_CHIP_PER_PILE;
   ChipList _listChip;
   ChipList _onTable;
+  std::set<const ChipItem*> _laidOut;
   Pace _pace;
   Throttle _moveSound{.gap = 0.2, .spread = 0.4};
   Throttle _cashSound{.gap = 0.07, .spread = 0.3};

@@ -173,6 +173,33 @@ TEST(Chips, ABetSetsOffAfterAFixedPauseAndGrowsAChipAtATime) {
   });
 }
 
+// A bet's chips stand in full sight in the player's hand from the tap until they set off, and
+// fly beneath the chips that lie on the table; winnings only come into sight as they set off.
+TEST(Chips, ABetStandsInTheHandInSightAndFliesBeneathTheChipsOnTheTable) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    const Vec2 start = chips.StartPos() + chips.GetNode().WorldPosition();
+    chips.AddChipBet(Ante, 25);
+    app.Settle();
+    const Node lying = chips.ChipsOnTable()[0]->GetNode();
+
+    chips.AddChipBet(Ante, 5);
+    const Node bet = chips.ChipsOnTable().back()->GetNode();
+    EXPECT_EQ(bet.Alpha(), 1);
+    app.Wait(0.04);
+    EXPECT_EQ(bet.WorldPosition(), start);
+    EXPECT_EQ(bet.Alpha(), 1);
+    app.Wait(0.1);
+    EXPECT_NE(bet.WorldPosition(), start);
+    EXPECT_LT(bet.Get("z").AsDouble(), lying.Get("z").AsDouble());
+    app.Settle();
+
+    chips.AddChipWin(Ante, 25);
+    app.Wait(0.04);
+    EXPECT_EQ(chips.ChipsOnTable().back()->GetNode().Alpha(), 0);
+  });
+}
+
 // A large pile on a spot leaves within its time at the table's pace, each chip on a short flight,
 // and is gone when that time is up; a heap from all over the table leaves within one second
 // whatever the pace.
