@@ -639,20 +639,18 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
 
   if (result.useTieBreak) {
     co_await ShowTieBreak();
-    // Both extra cards come up and slide towards each other to be compared; a moment later the
-    // winner's is framed and the loser's darkens again, and they part.
+    // Both extra cards come up, and the player's slides up to the dealer's to be compared; a
+    // moment later the winner's is framed and the loser's darkens again, and they part. The
+    // dealer's stays where it lies: his front hand's result stands just under it.
     const CardIds userExtra{deal.userNoPushCard};
-    const CardIds dealerExtra{deal.dealerNoPushCard};
     const Vec2 up{0, SHOWDOWN_STEP};
     const double time = SHOWDOWN_SLIDE_TIME * _speed;
     _cardController.Brighten({deal.userNoPushCard, deal.dealerNoPushCard});
-    _cardController.Slide(userExtra, up, time);
-    _cardController.Slide(dealerExtra, up * -1, time);
+    _cardController.Slide(userExtra, up * 2, time);
     co_await Beat(0.7);
     _cardController.MarkExtraCards(result.winMoney > 0);
     co_await Beat(0.85);
     _cardController.Slide(userExtra, {}, time);
-    _cardController.Slide(dealerExtra, {}, time);
   }
 
   Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);

@@ -1543,9 +1543,11 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     app.Wait(0.1 + 0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
     EXPECT_TRUE(IsGrey(18));
     EXPECT_TRUE(tip.IsActive());
-    // The extra cards have slid towards each other to be compared, and part again after.
-    EXPECT_GT(y(3), userHome + 30);
-    EXPECT_LT(y(18), dealerHome - 30);
+    // The player's extra card has slid up to the dealer's to be compared, clear of the result of
+    // the dealer's front hand under it, and goes back after.
+    EXPECT_GT(y(3), userHome + 70);
+    EXPECT_NEAR(y(18), dealerHome, 0.5);
+    EXPECT_THAT(lab::WordsOnTheTable(), testing::IsEmpty());
     app.Settle();
     EXPECT_NEAR(y(3), userHome, 0.5);
     EXPECT_NEAR(y(18), dealerHome, 0.5);
