@@ -1664,6 +1664,39 @@ TEST(PaiGowSceneController, TheDealAndTheVerdictWaitForTheHouseToSetAMadeHand) {
       data.Path());
 }
 
+// House Way answers once the house has set the hand: at once for no pair, over the frames of its
+// searches for a straight. Both hands lie as the house sets them.
+TEST(PaiGowSceneController, HouseWayAnswersOnceTheHouseHasSetTheHand) {
+  const CardIds DEALER{3, 51, 39, 23, 11, 44, 45};
+  const CardIds HIGH_CARD{41, 33, 48, 26, 19, 12, 6};
+  const CardIds STRAIGHT{6, 49, 16, 21, 26, 31, 32};
+  AtPaiGow([&](lab::Driver& app) {
+    const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
+    std::vector<int> waited;
+    std::vector<int> setting;
+    for (const CardIds& user : {HIGH_CARD, STRAIGHT}) {
+      const HouseWaySetting set =
+          SetHouseWay(way, {user.begin(), user.begin() + 2}, {user.begin() + 2, user.end()});
+      ASSERT_TRUE(set.moves.empty());
+      setting.push_back(set.frames);
+      CardIds cards;
+      for (size_t i = 0; i < user.size(); ++i) cards.insert(cards.end(), {user[i], DEALER[i]});
+      app.Cards(cards);
+      BetAnteOnly(app);
+      app.Settle();
+      app.Tap("houseWay");
+      int frame = 0;
+      for (; frame < 60 && !app.Shows("Already using house way!"); ++frame) app.Wait(1.0 / 60);
+      waited.push_back(frame);
+      app.Play({"dialogOk", "finish"});
+      app.Settle();
+    }
+    EXPECT_EQ(setting[0], 0);
+    EXPECT_GE(setting[1], 6);
+    EXPECT_EQ(waited[1] - waited[0], setting[1]);
+  });
+}
+
 // The end of a hand shows its first step two frames after Finish: the hands are valued over a
 // frame, and the table lets another pass. In train mode that step names the player's hands.
 TEST(PaiGowSceneController, EndsTheHandTwoFramesAfterFinish) {
