@@ -842,6 +842,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     ApplyWaitingChanges();
     co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
+    // The next hand is bet as if Rebet were tapped, and sounds so.
+    SoundManager::PlayButtonTapSound();
     co_return CloseRound({.bannerFades = true});
   }
   // The cards and their names stay until the player bets again, and the advert waits a moment

@@ -1226,6 +1226,32 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
       data.Path());
 }
 
+// An automatic rebet is heard as a tap on Rebet once the hand's cards are swept.
+TEST(PaiGowSceneController, AnAutomaticRebetIsHeardAsATap) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Cards(FOUL_DEALT);
+        app.Play({"houseWay"});
+        app.Settle();
+        app.Tap("finish");
+        const EffectsHeard ear;
+        app.Settle();
+        ASSERT_TRUE(app.CanTap("finish"));
+        EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1u);
+        const auto tap = std::ranges::find_if(ear.heard, [](const std::string& path) {
+          return path.find("button_tap") != std::string::npos;
+        });
+        const auto swept = std::ranges::find_if(ear.heard, [](const std::string& path) {
+          return path.find("DealCard") != std::string::npos;
+        });
+        EXPECT_LT(swept, tap);
+      },
+      data.Path());
+}
+
 // Train mode's all-time figures are written at the end of every hand, one played without it too.
 TEST(PaiGowSceneController, WritesTheTrainingFiguresAtTheEndOfEveryHand) {
   AtPaiGow([](lab::Driver& app) {
