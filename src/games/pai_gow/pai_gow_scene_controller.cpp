@@ -259,12 +259,16 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   const bool isFaceUp = _server.Options().variant == PaiGowPokerVariant::FaceUp;
-  // The deal comes a frame after it was asked for; a hand with side bets takes a frame more to
-  // value the seven, and another for each bet that the deal settles.
+  // The deal comes a frame after it was asked for, once the house has set the dealer's seven and
+  // then the player's, each over its own frames; a hand with side bets takes a frame more to value
+  // the seven, and another for each bet that the deal settles.
   const int settled = int{deal.emperor.has_value()} + int{deal.insurance.has_value()} +
                       int{deal.lucky8s.has_value()} + int{deal.jokolo.has_value()};
   const bool valuesSeven = settled > 0 || GetRound()[Fortune].stake > 0;
-  for (int frame = 0; frame < 1 + int{valuesSeven} + settled; ++frame) co_await NextFrame();
+  const int setting = deal.dealerSetting.frames + deal.userHouseWay.frames;
+  for (int frame = 0; frame < 1 + setting + int{valuesSeven} + settled; ++frame) {
+    co_await NextFrame();
+  }
   co_await Beat(0.5);
   co_await _cardController.AnimateStartGame(deal, isFaceUp);
   if (deal.userNoPushCard >= 0) {
@@ -281,6 +285,10 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
     OfferSetting(OffersHouseWay());
   }
   if (isFaceUp) _dealerInTheOpen = SetDealerInTheOpen();
+}
+
+Sequence PaiGowSceneController::HouseSets(int frames) {
+  for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
 }
 
 Sequence PaiGowSceneController::SetDealerInTheOpen() {
@@ -331,6 +339,10 @@ Sequence PaiGowSceneController::ChangeHouseWayNextFrame(bool isSetting) {
   const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
   if (!_server.OnHouseWayChange(way)) co_return;
   _houseWayPanel.ClearData();
+  // The house takes a tenth of a second to turn to the new way, and then its own frames.
+  co_await Wait(0.1);
+  co_await HouseSets(_server.Deal().userHouseWay.frames);
+  if (!_server.IsSetting()) co_return;
   if (!isSetting || !OffersHouseWay()) co_return;
   OfferHouseWayTip();
   if (_cardsArea.IsActive()) OfferSetting(true);
@@ -527,6 +539,7 @@ Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
   _buttons.HideAll();
   co_await NextFrame();
   const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
+  if (setting) co_await HouseSets(setting->frames);
   if (!setting || setting->moves.empty()) co_return;
   *moved = true;
   _cardController.ResetLooks();
@@ -626,20 +639,18 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
 
   if (result.useTieBreak) {
     co_await ShowTieBreak();
-    // Both extra cards come up and slide towards each other to be compared; a moment later the
-    // winner's is framed and the loser's darkens again, and they part.
+    // Both extra cards come up, and the player's slides up to the dealer's to be compared; a
+    // moment later the winner's is framed and the loser's darkens again, and they part. The
+    // dealer's stays where it lies: his front hand's result stands just under it.
     const CardIds userExtra{deal.userNoPushCard};
-    const CardIds dealerExtra{deal.dealerNoPushCard};
     const Vec2 up{0, SHOWDOWN_STEP};
     const double time = SHOWDOWN_SLIDE_TIME * _speed;
     _cardController.Brighten({deal.userNoPushCard, deal.dealerNoPushCard});
-    _cardController.Slide(userExtra, up, time);
-    _cardController.Slide(dealerExtra, up * -1, time);
+    _cardController.Slide(userExtra, up * 2, time);
     co_await Beat(0.7);
     _cardController.MarkExtraCards(result.winMoney > 0);
     co_await Beat(0.85);
     _cardController.Slide(userExtra, {}, time);
-    _cardController.Slide(dealerExtra, {}, time);
   }
 
   Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);
@@ -808,8 +819,10 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await ShowMainResult(result.winMoney, isFoul);
   co_await Beat(1);
   if (result.train) {
-    // The train-mode rule sets the player's seven over a frame before it is judged.
+    // The train-mode rule sets the player's seven a frame on, over its own frames, before it is
+    // judged.
     co_await NextFrame();
+    co_await HouseSets(result.train->rule.frames);
     JudgeTraining(*result.train);
     _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
                        _server.UserFront(), _server.UserBack());
@@ -829,6 +842,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     ApplyWaitingChanges();
     co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
+    // The next hand is bet as if Rebet were tapped, and sounds so.
+    SoundManager::PlayButtonTapSound();
     co_return CloseRound({.bannerFades = true});
   }
   // The cards and their names stay until the player bets again, and the advert waits a moment

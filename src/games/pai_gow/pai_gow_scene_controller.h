@@ -53,6 +53,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   template <class Key>
   Sequence RevealHandSideBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
   // Face Up: the dealer sets his open cards while the player sets his own.
+  // The frames the house takes to set a hand, waited out before its setting is used.
+  Sequence HouseSets(int frames);
   Sequence SetDealerInTheOpen();
   // The ante's result: its banner, or a foul's lose sound alone, since its banner was shown.
   Sequence ShowMainResult(Decimal winMoney, bool isFoul);

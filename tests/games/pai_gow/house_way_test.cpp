@@ -69,6 +69,33 @@ TEST(HouseWay, ReportsTheSwapsFromTheDealtArrangement) {
   EXPECT_EQ(twin.moves.size(), 2u);
 }
 
+// The house sets the common hands at once. A made hand is searched for a better front over frames,
+// a frame after every second starting card and one for each better front found; every way but the
+// first pauses a frame before its rules, Four Queens and Golden Nugget another over two pair, and
+// a search for a straight or flush in place of a straight flush takes five frames.
+TEST(HouseWay, TakesTheFramesOfItsPausesAndSearches) {
+  using enum PaiGowAiType;
+  const struct {
+    PaiGowAiType way;
+    const char* dealt;
+    int frames;
+  } CASES[]{
+      {FourQueens, "Kc 9d Ah 7s 5h 4c 2d", 0},
+      {Canterbury, "As Ac Ad Kh Kd Qs 5c", 0},
+      {TrumpPlaza, "As Ac Ad Kh Kd Qs 5c", 1},
+      {Canterbury, "Kc Kd 7s 7h Ah 4c 2d", 0},
+      {FourQueens, "Kc Kd 7s 7h Ah 4c 2d", 2},
+      {Canterbury, "Kc 2d 5s 6c 7d 8h 9s", 6},
+      {FourQueens, "Kc 2d 5s 6c 7d 8h 9s", 7},
+      // Nine-three in front, and then nine-eight.
+      {Canterbury, "3s 4c 5d 6h 7s 8c 9d", 7},
+      {FourQueens, "Kc 2d 5h 6h 7h 8h 9h", 12},
+  };
+  for (const auto& [way, dealt, frames] : CASES) {
+    EXPECT_EQ(Set(way, Ids(dealt)).frames, frames) << HouseWayName(way) << ": " << dealt;
+  }
+}
+
 TEST(HouseWay, ShowsTheFirstTwoRulesAsRichText) {
   const HouseWaySetting setting = Set(PaiGowAiType::SantaAna, Ids("8s 8c 8d 8h As 7c 3d"));
   EXPECT_EQ(setting.ProcessRule(),

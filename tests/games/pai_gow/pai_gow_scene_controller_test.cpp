@@ -345,11 +345,20 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
     DealAnteOnly(app);
     ASSERT_TRUE(WaitFor(app, "Minesota"));
     app.Play({"settings", "optionDealersHouseWay", "tab5"});
-    // The tip starts again by the new way a frame after it is chosen.
+    // The tip starts again by the new way once the house has turned to it: a frame after it is
+    // chosen, a tenth of a second, and the frames the house takes to set the hand.
     app.Tap("confirm");
+    const double chosenAt = Clock::Time();
+    const int frames =
+        SetHouseWay(PaiGowAiType::TrumpPlaza, {FOUL_USER.begin(), FOUL_USER.begin() + 2},
+                    {FOUL_USER.begin() + 2, FOUL_USER.end()})
+            .frames;
     EXPECT_EQ(WayNamed(), "Minesota");
-    app.Wait(1.0 / 60);
+    app.Wait(0.1);
+    EXPECT_EQ(WayNamed(), "Minesota");
+    for (int i = 0; i < 20 && WayNamed() != ""; ++i) app.Wait(1.0 / 60);
     EXPECT_EQ(WayNamed(), "");
+    EXPECT_GE(Clock::Time() - chosenAt, 0.1 + frames / 60.0);
     app.Wait(0.5);
     app.Play({"close"});
     const std::string chosen = PaiGowHouseWayNames::Get(5);
@@ -1217,6 +1226,32 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
       data.Path());
 }
 
+// An automatic rebet is heard as a tap on Rebet once the hand's cards are swept.
+TEST(PaiGowSceneController, AnAutomaticRebetIsHeardAsATap) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Cards(FOUL_DEALT);
+        app.Play({"houseWay"});
+        app.Settle();
+        app.Tap("finish");
+        const EffectsHeard ear;
+        app.Settle();
+        ASSERT_TRUE(app.CanTap("finish"));
+        EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1u);
+        const auto tap = std::ranges::find_if(ear.heard, [](const std::string& path) {
+          return path.find("button_tap") != std::string::npos;
+        });
+        const auto swept = std::ranges::find_if(ear.heard, [](const std::string& path) {
+          return path.find("DealCard") != std::string::npos;
+        });
+        EXPECT_LT(swept, tap);
+      },
+      data.Path());
+}
+
 // Train mode's all-time figures are written at the end of every hand, one played without it too.
 TEST(PaiGowSceneController, WritesTheTrainingFiguresAtTheEndOfEveryHand) {
   AtPaiGow([](lab::Driver& app) {
@@ -1534,9 +1569,11 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     app.Wait(0.1 + 0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
     EXPECT_TRUE(IsGrey(18));
     EXPECT_TRUE(tip.IsActive());
-    // The extra cards have slid towards each other to be compared, and part again after.
-    EXPECT_GT(y(3), userHome + 30);
-    EXPECT_LT(y(18), dealerHome - 30);
+    // The player's extra card has slid up to the dealer's to be compared, clear of the result of
+    // the dealer's front hand under it, and goes back after.
+    EXPECT_GT(y(3), userHome + 70);
+    EXPECT_NEAR(y(18), dealerHome, 0.5);
+    EXPECT_THAT(lab::WordsOnTheTable(), testing::IsEmpty());
     app.Settle();
     EXPECT_NEAR(y(3), userHome, 0.5);
     EXPECT_NEAR(y(18), dealerHome, 0.5);
@@ -1600,6 +1637,89 @@ TEST(PaiGowSceneController, DealsAFrameLaterForEachSideBetThatTheDealSettles) {
     }
     EXPECT_EQ(frames[1] - frames[0], 1);
     EXPECT_EQ(frames[2] - frames[0], 2);
+  });
+}
+
+// The house sets a made hand over frames of its own, and the deal waits for it, as train mode's
+// verdict waits for its rule's setting. A hand of no pair is set at once; a straight is searched
+// for a better front, twice. The dealer's flush with a pair costs both deals the same.
+TEST(PaiGowSceneController, TheDealAndTheVerdictWaitForTheHouseToSetAMadeHand) {
+  const CardIds DEALER{3, 51, 39, 23, 11, 44, 45};
+  const CardIds HIGH_CARD{6, 12, 48, 33, 26, 19, 41};
+  const CardIds STRAIGHT{6, 49, 16, 21, 26, 31, 32};
+  const auto dealt = [&DEALER](const CardIds& user) {
+    CardIds cards;
+    for (size_t i = 0; i < user.size(); ++i) cards.insert(cards.end(), {user[i], DEALER[i]});
+    return cards;
+  };
+  const auto framesToSet = [](PaiGowAiType way, const CardIds& seven) {
+    return SetHouseWay(way, {seven.begin(), seven.begin() + 2}, {seven.begin() + 2, seven.end()})
+        .frames;
+  };
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  AtPaiGow(
+      [&](lab::Driver& app) {
+        const Node verdict = Scenes::Root().Find("trainVerdict");
+        std::vector<int> toDeal;
+        std::vector<int> toVerdict;
+        for (const CardIds& user : {HIGH_CARD, STRAIGHT}) {
+          ClearLastHand(app);
+          app.Cards(dealt(user));
+          app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+          app.Tap("noBet");
+          int frame = 0;
+          for (; frame < 200 && CardsOnTable().shown == 0; ++frame) app.Wait(1.0 / 60);
+          toDeal.push_back(frame);
+          app.Settle();
+          app.Tap("finish");
+          for (int i = 0; i < 1800 && !app.Shows("LOSE"); ++i) app.Wait(1.0 / 60);
+          ASSERT_TRUE(app.Shows("LOSE"));
+          frame = 0;
+          for (; frame < 600 && !verdict.IsActive(); ++frame) app.Wait(1.0 / 60);
+          toVerdict.push_back(frame);
+          app.Settle();
+        }
+        const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
+        const auto rule = static_cast<PaiGowAiType>(PaiGowSettings::TrainModeRule().Index());
+        ASSERT_EQ(framesToSet(way, HIGH_CARD), 0);
+        EXPECT_GE(framesToSet(way, STRAIGHT), 6);
+        EXPECT_EQ(toDeal[1] - toDeal[0], framesToSet(way, STRAIGHT));
+        EXPECT_EQ(toVerdict[1] - toVerdict[0], framesToSet(rule, STRAIGHT));
+      },
+      data.Path());
+}
+
+// House Way answers once the house has set the hand: at once for no pair, over the frames of its
+// searches for a straight. Both hands lie as the house sets them.
+TEST(PaiGowSceneController, HouseWayAnswersOnceTheHouseHasSetTheHand) {
+  const CardIds DEALER{3, 51, 39, 23, 11, 44, 45};
+  const CardIds HIGH_CARD{41, 33, 48, 26, 19, 12, 6};
+  const CardIds STRAIGHT{6, 49, 16, 21, 26, 31, 32};
+  AtPaiGow([&](lab::Driver& app) {
+    const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
+    std::vector<int> waited;
+    std::vector<int> setting;
+    for (const CardIds& user : {HIGH_CARD, STRAIGHT}) {
+      const HouseWaySetting set =
+          SetHouseWay(way, {user.begin(), user.begin() + 2}, {user.begin() + 2, user.end()});
+      ASSERT_TRUE(set.moves.empty());
+      setting.push_back(set.frames);
+      CardIds cards;
+      for (size_t i = 0; i < user.size(); ++i) cards.insert(cards.end(), {user[i], DEALER[i]});
+      app.Cards(cards);
+      BetAnteOnly(app);
+      app.Settle();
+      app.Tap("houseWay");
+      int frame = 0;
+      for (; frame < 60 && !app.Shows("Already using house way!"); ++frame) app.Wait(1.0 / 60);
+      waited.push_back(frame);
+      app.Play({"dialogOk", "finish"});
+      app.Settle();
+    }
+    EXPECT_EQ(setting[0], 0);
+    EXPECT_GE(setting[1], 6);
+    EXPECT_EQ(waited[1] - waited[0], setting[1]);
   });
 }
 

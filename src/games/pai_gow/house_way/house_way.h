@@ -51,6 +51,9 @@ struct HouseWaySetting {
   // The rules that set the hand: a heading for each sentence, the main rule first.
   std::vector<std::string> headings;
   std::vector<std::string> sentences;
+  // The frames the house takes over it: its searches and most of its ways pause between steps so
+  // that the table keeps moving, and the caller waits them out before it uses the setting.
+  int frames = 0;
 
   // The first two rules as rich text, each heading over its sentence.
   std::string ProcessRule() const;

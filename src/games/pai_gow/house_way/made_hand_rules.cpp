@@ -151,6 +151,7 @@ void MgmGrandRules(Setter& setter) {
   const CardIds aceIds = setter.Ids(setter.JokerAce(), View::JokerAce);
   if (CardUtils::HasThreeOfKind(aceIds) && CardUtils::HasPair(aceIds)) {
     setter.Sentence("WITH FULL HOUSE: Use full house rule");
+    setter.WaitFrames();
     const CardHand fullHouse = CardHandRanker::CalculateHandRankFromListCardID(aceIds);
     const Tokens cards = setter.Pick(CardHandRanker::GetHighestCards(aceIds, fullHouse),
                                      setter.JokerAce(), View::JokerAce);

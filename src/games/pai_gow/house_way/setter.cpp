@@ -197,7 +197,7 @@ void Setter::ThreePair(const std::vector<Pair>& pairs) {
   FillBack();
 }
 
-std::optional<Setter::Search> Setter::FrontSearch(int frontJoker) const {
+std::optional<Setter::Search> Setter::FrontSearch(int frontJoker) {
   const Tokens baseBack = CategoryCards();
   const CardHand baseFront = Value(Without(_dealt, baseBack));
   const bool basePair = baseFront.HandRank() >= ONE_PAIR_RANK;
@@ -226,10 +226,13 @@ std::optional<Setter::Search> Setter::FrontSearch(int frontJoker) const {
         continue;
       }
       if (!best || Beats(value, bestFront)) {
+        if (best) WaitFrames();
         best = Search{front, back, backJoker};
         bestFront = value;
       }
     }
+    // The first, third and fifth cards each end a frame's share of the search.
+    if (i % 2 == 0 && i + 1 < _dealt.size()) WaitFrames();
   }
   return best;
 }
@@ -251,7 +254,7 @@ void Setter::CompleteBackSearch() {
       "Use the highest cards in the front hand while maintaining a complete hand in the back.");
 }
 
-std::vector<Tokens> Setter::Alternatives(const Tokens& straightFlush) const {
+std::vector<Tokens> Setter::Alternatives(const Tokens& straightFlush) {
   std::vector<Tokens> found;
   const CardHand given = Value(straightFlush);
   const size_t n = _work.size();
@@ -270,6 +273,8 @@ std::vector<Tokens> Setter::Alternatives(const Tokens& straightFlush) const {
       }
     }
   }
+  // The 21 fives go in six batches, a frame after each but the last.
+  WaitFrames(5);
   return found;
 }
 
@@ -380,6 +385,8 @@ void Setter::Common(PokerHandType type) {
 
 void Setter::Routine(PokerHandType type) {
   using enum PokerHandType;
+  // Every way but the first opens with a frame's pause.
+  if (_way != PaiGowAiType::Canterbury) WaitFrames();
   if (type == TwoPair) return SetTwoPair(*this);
   if (type == FullHouse) return SetFullHouse(*this);
   if (type == FourOfKind) return SetFourOfKind(*this);
@@ -426,6 +433,7 @@ HouseWaySetting Setter::Run() {
   LogMoves(setting.moves);
   setting.headings = _headings;
   setting.sentences = _sentences;
+  setting.frames = _frames;
   return setting;
 }
 

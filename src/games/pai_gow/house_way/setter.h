@@ -56,6 +56,8 @@ class Setter {
   void Heading(std::string text) { _headings.push_back(std::move(text)); }
   void Sentence(std::string text) { _sentences.push_back(std::move(text)); }
   void ClearSentences() { _sentences.clear(); }
+  // The setting pauses for a frame at this step; the frames add up over the whole setting.
+  void WaitFrames(int count = 1) { _frames += count; }
   size_t HeadingCount() const { return _headings.size(); }
   size_t SentenceCount() const { return _sentences.size(); }
 
@@ -73,7 +75,8 @@ class Setter {
   // The best front that leaves a straight or better behind.
   void CompleteBackSearch();
   // Every five of the seven that makes a straight or better, other than `straightFlush`.
-  std::vector<Tokens> Alternatives(const Tokens& straightFlush) const;
+  // Valued in batches, with a frame between them.
+  std::vector<Tokens> Alternatives(const Tokens& straightFlush);
   // A straight or flush in place of the straight flush when that lifts the front to `minRank`
   // (or an ace and `minRank`). Places nothing when no alternative qualifies.
   bool SplitStraightFlush(const Tokens& straightFlush, int minRank, bool aceRequire);
@@ -85,7 +88,8 @@ class Setter {
     int backJoker;  // -1 when the joker is not behind
   };
   // The fronts of the dealt seven that beat the made hand's own front and leave a straight.
-  std::optional<Search> FrontSearch(int frontJoker) const;
+  // Spread over frames: one after every second starting card and one for each better front.
+  std::optional<Search> FrontSearch(int frontJoker);
   void Prepare();
   void Common(PokerHandType type);
   void Routine(PokerHandType type);
@@ -105,6 +109,7 @@ class Setter {
   Tokens _back;
   std::vector<std::string> _headings;
   std::vector<std::string> _sentences;
+  int _frames = 0;
 };
 
 // Each way's rules for the categories that the ways set differently.

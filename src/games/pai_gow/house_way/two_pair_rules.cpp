@@ -241,6 +241,10 @@ std::pair<Tokens, View> Singletons(const Setter& setter, const Pair& higher, con
 void TwoPairRule(Setter& setter, const Pair& higher, const Pair& lower, const Tokens& singletons,
                  View view, bool withMadeHand) {
   const Way& way = WayOf(setter.Way());
+  // Four Queens and Golden Nugget think a frame over two pair.
+  if (setter.Way() == PaiGowAiType::FourQueens || setter.Way() == PaiGowAiType::GoldenNugget) {
+    setter.WaitFrames();
+  }
   Tokens pairs = higher.cards;
   pairs.insert(pairs.end(), lower.cards.begin(), lower.cards.end());
   const Facts facts{
