@@ -2489,10 +2489,12 @@ TEST(PokerTables, TheTablePageStoresAllItsValues) {
        {PlayerPrefKey::OmahaPokerPlayerCount, PlayerPrefKey::OmahaPokerStake,
         PlayerPrefKey::OmahaPokerTimeDuration, PlayerPrefKey::OmahaPokerMaxRaise}},
   };
+  // The stake is kept as a long, the others as plain numbers.
   const auto stored = [](const Case& c) {
-    std::array<int, 4> values{};
+    std::array<int64_t, 4> values{};
     for (size_t i = 0; i < values.size(); ++i) {
-      values[i] = MyPlayerDataSaver::GetInt(c.keys[i], -1);
+      values[i] = i == 1 ? MyPlayerDataSaver::GetLong(c.keys[i], -1)
+                         : MyPlayerDataSaver::GetInt(c.keys[i], -1);
     }
     return values;
   };
@@ -2500,10 +2502,10 @@ TEST(PokerTables, TheTablePageStoresAllItsValues) {
   for (const Case& c : cases) {
     AtTable(c.table, 10000, [&](lab::Driver& app) {
       app.Settle();
-      EXPECT_EQ(stored(c), (std::array{-1, -1, -1, -1})) << c.table;
-      const int stake = static_cast<int>(SliderAt(app, "optionSmallBlind"));
+      EXPECT_EQ(stored(c), (std::array<int64_t, 4>{-1, -1, -1, -1})) << c.table;
+      const auto stake = static_cast<int64_t>(SliderAt(app, "optionSmallBlind"));
       app.Play({"deal"});
-      EXPECT_EQ(stored(c), (std::array{5, stake, 15, 3})) << c.table;
+      EXPECT_EQ(stored(c), (std::array<int64_t, 4>{5, stake, 15, 3})) << c.table;
     });
     AtTable(c.table, 10000, [&](lab::Driver& app) {
       OpenSettings(app);
@@ -2511,8 +2513,8 @@ TEST(PokerTables, TheTablePageStoresAllItsValues) {
       // A store that no longer holds a number for the raises reads as their default.
       MyPlayerDataSaver::SetString(c.keys[3], "");
       app.Play({"close"});
-      const int stake = MyPlayerDataSaver::GetInt(c.keys[1], -1);
-      EXPECT_EQ(stored(c), (std::array{5, stake, 99999, 3})) << c.table;
+      const int64_t stake = MyPlayerDataSaver::GetLong(c.keys[1], -1);
+      EXPECT_EQ(stored(c), (std::array<int64_t, 4>{5, stake, 99999, 3})) << c.table;
     });
   }
 }
@@ -2729,10 +2731,8 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
         app.Open("BlackJack");
         app.Settle();
       }
-      // Stud keeps its ante as a long, in text, once it stores it.
-      const int64_t kept =
-          stud ? MyPlayerDataSaver::GetLong(c.key, 0) : MyPlayerDataSaver::GetInt(c.key, 0);
-      EXPECT_EQ(kept, static_cast<int>(c.top)) << c.table;
+      // Each table keeps its stake as a long, in text, once it stores it.
+      EXPECT_EQ(MyPlayerDataSaver::GetLong(c.key, 0), static_cast<int>(c.top)) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
@@ -2740,7 +2740,7 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     app.Open(HOLDEM);
     app.Settle();
     ASSERT_TRUE(app.Shows("Not Enough Money, watch ads to receive some?"));
-    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemStake, 0), 0);
+    EXPECT_EQ(MyPlayerDataSaver::GetLong(PlayerPrefKey::TexasHoldemStake, 0), 0);
     app.Play({"dialogOk"});
     // An advert's chips are reckoned from a stake of 1 to 19.
     EXPECT_GE(app.Bankroll(), 150 + 100 + GameSetting::DEFAULT_ADS_MONEY);

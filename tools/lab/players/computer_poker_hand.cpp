@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/store/my_player_data_saver.h"
 #include "lab/failure.h"
 #include "launch/launch.h"
 
@@ -18,6 +19,10 @@ bool Offered(const ComputerPokerServer& server, Stud5Action action) {
 constexpr int STEP_LIMIT = 50000;
 
 }  // namespace
+
+int64_t StoredStake(const char* key, int fallback) {
+  return MyPlayerDataSaver::GetLong(key, MyPlayerDataSaver::GetInt(key, fallback));
+}
 
 void WaitingTimer::Start(double seconds, bool realtime, std::function<void()> call) {
   _call = std::move(call);

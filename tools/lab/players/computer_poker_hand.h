@@ -10,6 +10,7 @@
 //   show0     at stud, shows the first of the two starting cards (the default), show1 the second
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "lab/player.h"
 
 namespace quenby::lab {
+
+// The stake a table keeps in the store as a long, or as a plain number from before.
+int64_t StoredStake(const char* key, int fallback);
 
 // Holds the computer's or the human's timed call until it is asked for.
 class WaitingTimer : public TurnTimer {

@@ -11,9 +11,7 @@ struct OmahaPoker {
   static constexpr const char* REFUSED = "the bankroll does not cover the big blind";
 
   explicit OmahaPoker(const Plan& /*plan*/) {}
-  static Decimal DefaultStake() {
-    return Store::GetInstance().GetInt(PlayerPrefKey::OmahaPokerStake, 14);
-  }
+  static Decimal DefaultStake() { return StoredStake(PlayerPrefKey::OmahaPokerStake, 14); }
 
   bool Start(Server& server, Decimal stake) const {
     return server.RequestStartGame(playerCount, stake, TexasHoldemServer::NO_TURN_LIMIT, potLimit,

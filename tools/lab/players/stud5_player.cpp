@@ -13,8 +13,7 @@ struct Stud5 {
 
   explicit Stud5(const Plan& plan) : variant(static_cast<Stud5Variants>(plan.variant)) {}
   static Decimal DefaultStake() {
-    return MyPlayerDataSaver::GetLong(
-        "Stud5Stake", Store::GetInstance().GetInt("Stud5Stake", GameSetting::STUD5_DEFAULT_STAKE));
+    return StoredStake("Stud5Stake", GameSetting::STUD5_DEFAULT_STAKE);
   }
 
   bool Start(Server& server, Decimal stake) const {

@@ -10,7 +10,7 @@ struct TexasHoldem {
   static constexpr const char* REFUSED = "the bankroll does not cover the big blind";
 
   explicit TexasHoldem(const Plan& /*plan*/) {}
-  static Decimal DefaultStake() { return Store::GetInstance().GetInt("TexasHoldemStake", 14); }
+  static Decimal DefaultStake() { return StoredStake("TexasHoldemStake", 14); }
 
   bool Start(Server& server, Decimal stake) const {
     return server.RequestStartGame(playerCount, stake, Server::NO_TURN_LIMIT,

@@ -97,6 +97,8 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
     }
     // However little the bankroll lets the slider offer, the most a table stakes stands beside it.
     _stake.topText = Utility::ConvertMoneyNormal(_stake.to);
+    // The stake is kept as a long; one stored earlier as a plain number still reads.
+    _stake.storedAsLong = true;
     // It stands between every two hands, so it comes up without springing open, at the top of
     // its page; its start or OK follow a moment after.
     OpenWithAFade();
