@@ -123,7 +123,7 @@ TapArea {
         anchors.fill: parent
         anchors.margins: 3
         radius: Theme.radiusSmall
-        color: ({ "": "#1A000000", bet: "#2EFBF7EE", double: "#5CFBF7EE", won: "#F0E3C06B",
+        color: ({ "": "#1A000000", bet: "#2EFBF7EE", double: "#5CFBF7EE", won: "#F0FFEB04",
                   open: "#8000FFFF", lost: "#80000000" })[slot.look]
         border.color: slot.look === "double" ? Theme.brassLight : "#B0FBF7EE"
         border.width: slot.look === "double" ? 4 : 2

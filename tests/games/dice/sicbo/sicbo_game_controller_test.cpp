@@ -416,6 +416,39 @@ TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
   });
 }
 
+// As the roll is read, a won bet lights yellow, a slot won without a bet cyan, and a lost one
+// half black.
+TEST(SicboGameController, LightsEachSlotByHowItFared) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "small", "big"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const auto look = [](const char* slot) {
+      return Scenes::Root().Find(slot).Get("look").AsString();
+    };
+    for (int frame = 0; frame < 5000 && look("total7") != "open"; ++frame) app.Step();
+    app.Wait(0.3);
+    // The tints of won slots are as strong as the drawing has them; their hue is what counts.
+    const struct {
+      const char* slot;
+      const char* look;
+      Color colour;
+    } cases[] = {{"small", "won", {1, 235.0 / 255, 4.0 / 255, 0}},
+                 {"odd", "open", {0, 1, 1, 0}},
+                 {"big", "lost", {0, 0, 0, 0.5}}};
+    for (const auto& [slot, fared, colour] : cases) {
+      ASSERT_EQ(look(slot), fared) << slot;
+      const Color shown = Scenes::Root().Find(slot).Find("slotPlate").Get("color").AsColor();
+      EXPECT_NEAR(shown.r, colour.r, 0.01) << slot;
+      EXPECT_NEAR(shown.g, colour.g, 0.01) << slot;
+      EXPECT_NEAR(shown.b, colour.b, 0.01) << slot;
+      if (colour.a > 0) {
+        EXPECT_NEAR(shown.a, colour.a, 0.01) << slot;
+      }
+    }
+  });
+}
+
 // Once the round's win has shown, the won slots clear one after another, each taking its tag with
 // it.
 TEST(SicboGameController, ClearsTheWonSlotsOneAfterAnother) {
