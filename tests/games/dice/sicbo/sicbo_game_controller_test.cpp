@@ -495,6 +495,23 @@ TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
   });
 }
 
+// While bets are being taken back, each bet's tag carries the cross that marks it, which keeps
+// the mark off the slot's caption and dice in the narrowest slots too.
+TEST(SicboGameController, MarksTheBetsToTakeBackOnTheirTags) {
+  AtTable([](lab::Driver& app) {
+    const auto tag = [](const char* slot) {
+      return Scenes::Root().Find(slot).Find("slotTag").Get("text").AsString();
+    };
+    app.Play({"chip3", "odd", "double1", "total17", "removeBets"});
+    app.Wait(0.5);
+    for (const char* slot : {"odd", "double1", "total17"})
+      EXPECT_EQ(tag(slot), "\u00D7 25") << slot;
+    EXPECT_EQ(lab::TagsAmiss(), std::vector<std::string>());
+    app.Tap("removeBets");
+    EXPECT_EQ(tag("odd"), "25");
+  });
+}
+
 // Chips on their way back keep the board from taps for a quarter of a second.
 TEST(SicboGameController, TakesNoTapJustAfterABetIsTakenBack) {
   AtTable([](lab::Driver& app) {
