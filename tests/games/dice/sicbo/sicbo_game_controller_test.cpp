@@ -387,6 +387,26 @@ TEST(SicboGameController, TheResultPanelFadesForAFullSecondAtEverySpeed) {
   });
 }
 
+// The round's win fades in below its place and bounces up into it, over a beat.
+TEST(SicboGameController, TheWinBannerRisesIntoPlaceFromBelow) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "small"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const Node banner = Scenes::Root().Find("boardWin");
+    for (int frame = 0; frame < 5000 && !banner.IsShown(); ++frame) app.Step();
+    ASSERT_TRUE(banner.IsShown());
+    const double first = banner.Position().y;
+    app.Wait(0.3);
+    const double rising = banner.Position().y;
+    app.Wait(0.8);
+    const double rest = banner.Position().y;
+    // Positions on the screen count downward.
+    EXPECT_NEAR(first - rest, 58.25, 1);
+    EXPECT_LT(rising, first);
+  });
+}
+
 // After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
 // the last still shows that it lost. Each slot's colours fade away over half a second.
 TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
