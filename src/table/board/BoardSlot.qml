@@ -37,6 +37,7 @@ TapArea {
     // while it is below 0.
     property real lookFade: -1
     property bool deleting: false
+    readonly property string deleteMark: deleting ? "\u00D7 " : ""
     // For the chips: winnings lie in the slot beside its stake, in a row this wide.
     readonly property real winSide: 0
     readonly property real winRoom: 0
@@ -123,7 +124,7 @@ TapArea {
         anchors.fill: parent
         anchors.margins: 3
         radius: Theme.radiusSmall
-        color: ({ "": "#1A000000", bet: "#2EFBF7EE", double: "#5CFBF7EE", won: "#F0E3C06B",
+        color: ({ "": "#1A000000", bet: "#2EFBF7EE", double: "#5CFBF7EE", won: "#F0FFEB04",
                   open: "#8000FFFF", lost: "#80000000" })[slot.look]
         border.color: slot.look === "double" ? Theme.brassLight : "#B0FBF7EE"
         border.width: slot.look === "double" ? 4 : 2
@@ -162,7 +163,9 @@ TapArea {
         }
     }
     // The bet, over the slot's top edge, clear of its chips; once won, what it won instead. A board
-    // has dozens of slots and few bets, so the pill and the mark are made when first shown.
+    // has dozens of slots and few bets, so the pill is made when first shown. While bets are being
+    // taken back, the bet is marked with a cross in the pill itself, which keeps the mark off the
+    // slot's caption and dice, however narrow the slot.
     Loader {
         id: pill
         anchors.horizontalCenter: parent.horizontalCenter
@@ -253,7 +256,7 @@ TapArea {
         id: pillWords
         font.pixelSize: Theme.textSmall
         font.weight: Font.DemiBold
-        text: slot.tagText !== "" ? slot.tagText : slot.lastTag
+        text: slot.deleteMark + (slot.tagText !== "" ? slot.tagText : slot.lastTag)
     }
     // Beside a win's own tag, each has half the slot.
     readonly property real tagRoom: showsWinApart ? width / 2 : width
@@ -276,25 +279,13 @@ TapArea {
         when: pill.item
         target: pill.item
         property: "text"
-        value: slot.tagText !== "" ? slot.tagText : slot.lastTag
+        value: slot.deleteMark + (slot.tagText !== "" ? slot.tagText : slot.lastTag)
     }
     Binding {
         when: pill.item
         target: pill.item
         property: "textColor"
-        value: slot.win !== "" && !slot.winApart ? Theme.good : Theme.brassLight
-    }
-    Loader {
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 4
-        z: 2
-        active: slot.deleting
-        sourceComponent: Picture {
-            width: 36
-            height: 36
-            source: "Icon/close"
-            tint: Theme.bad
-        }
+        value: slot.deleting ? Theme.bad
+               : slot.win !== "" && !slot.winApart ? Theme.good : Theme.brassLight
     }
 }

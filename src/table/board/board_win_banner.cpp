@@ -5,8 +5,8 @@
 namespace quenby {
 namespace {
 
-// Where it starts, below and left of its place; positions count upward.
-constexpr Vec2 DROP{-10.25, -58.25};
+// Where it starts, below and left of its place; positions on the screen count downward.
+constexpr Vec2 DROP{-10.25, 58.25};
 constexpr double TIME_SHOWN = 1.45;
 
 }  // namespace

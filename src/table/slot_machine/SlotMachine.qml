@@ -76,15 +76,16 @@ Backdrop {
         Figure { id: spinsLeft; x: 60; width: 200; font.letterSpacing: 4 }
         Caption { x: 740; width: 200; text: "Free in" }
         Figure { id: nextReward; x: 752; width: 176; font.pixelSize: Theme.textLarge }
-        Caption { x: 280; width: 440; text: "Win"; opacity: Math.max(0, 3 - 2 * win.scale) }
-        // As it swells it rises into the middle of its window.
+        Caption { id: winHeading; x: 280; width: 440; text: "Win" }
+        // It swells to twice its size about its middle, which stands low enough in its window that
+        // it then fills the room under the heading without reaching it.
         Figure {
             id: win
             x: 300
-            y: 924
+            y: 926
             width: 400
             height: 32
-            transformOrigin: Item.Bottom
+            font.pixelSize: Theme.textTitle + 4
             color: Theme.brassLight
             text: "0"
         }

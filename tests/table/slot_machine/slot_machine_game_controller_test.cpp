@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include <QQuickItem>
 
 #include "app/constants/resource_define.h"
@@ -324,6 +325,36 @@ TEST(SlotMachine, ASplashGoesOutHalfASecondAfterItsLastBurst) {
       app.Wait(0.1);
       for (size_t burst = 0; burst < 3; ++burst) EXPECT_FALSE(inTheAir(last, burst));
     }
+  });
+}
+
+// Where a line's letters lie in the window, at whatever scale the line is shown.
+QRectF LettersOf(const char* name) {
+  const auto* item =
+      qobject_cast<const QQuickItem*>(NodeState::ObjectOf(Scenes::FunctionCanvas().Find(name)));
+  const QFontMetricsF metrics(item->property("font").value<QFont>());
+  const QRectF letters = metrics.tightBoundingRect(item->property("text").toString().toUpper());
+  const double baseline = (item->height() - metrics.height()) / 2 + metrics.ascent();
+  return item->mapRectToScene(letters.translated(0, baseline));
+}
+
+// The win swells to twice its size as it counts up, and stays clear of its heading, which stays
+// in sight throughout.
+TEST(SlotMachine, TheSwellingWinLeavesItsHeadingInSight) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"slotMachine"});
+    SeedAWin();
+    Pull(app);
+    const Node counter = Scenes::FunctionCanvas().Find("win");
+    const Node heading = Scenes::FunctionCanvas().Find("winHeading");
+    double largest = 0;
+    for (double time = 0; time < 15; time += 0.02) {
+      largest = std::max(largest, counter.Get("scale").AsDouble());
+      ASSERT_EQ(heading.Get("opacity").AsDouble(), 1) << time;
+      ASSERT_GT(LettersOf("win").top(), LettersOf("winHeading").bottom() + 2) << time;
+      app.Wait(0.02);
+    }
+    EXPECT_GE(largest, 2);
   });
 }
 

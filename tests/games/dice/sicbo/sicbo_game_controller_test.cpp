@@ -387,6 +387,26 @@ TEST(SicboGameController, TheResultPanelFadesForAFullSecondAtEverySpeed) {
   });
 }
 
+// The round's win fades in below its place and bounces up into it, over a beat.
+TEST(SicboGameController, TheWinBannerRisesIntoPlaceFromBelow) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "small"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const Node banner = Scenes::Root().Find("boardWin");
+    for (int frame = 0; frame < 5000 && !banner.IsShown(); ++frame) app.Step();
+    ASSERT_TRUE(banner.IsShown());
+    const double first = banner.Position().y;
+    app.Wait(0.3);
+    const double rising = banner.Position().y;
+    app.Wait(0.8);
+    const double rest = banner.Position().y;
+    // Positions on the screen count downward.
+    EXPECT_NEAR(first - rest, 58.25, 1);
+    EXPECT_LT(rising, first);
+  });
+}
+
 // After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
 // the last still shows that it lost. Each slot's colours fade away over half a second.
 TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
@@ -413,6 +433,39 @@ TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
     EXPECT_LT(fading, lost - 0.1 * (lost - empty));
     app.Settle();
     EXPECT_EQ(last.Get("look").AsString(), "");
+  });
+}
+
+// As the roll is read, a won bet lights yellow, a slot won without a bet cyan, and a lost one
+// half black.
+TEST(SicboGameController, LightsEachSlotByHowItFared) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "small", "big"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const auto look = [](const char* slot) {
+      return Scenes::Root().Find(slot).Get("look").AsString();
+    };
+    for (int frame = 0; frame < 5000 && look("total7") != "open"; ++frame) app.Step();
+    app.Wait(0.3);
+    // The tints of won slots are as strong as the drawing has them; their hue is what counts.
+    const struct {
+      const char* slot;
+      const char* look;
+      Color colour;
+    } cases[] = {{"small", "won", {1, 235.0 / 255, 4.0 / 255, 0}},
+                 {"odd", "open", {0, 1, 1, 0}},
+                 {"big", "lost", {0, 0, 0, 0.5}}};
+    for (const auto& [slot, fared, colour] : cases) {
+      ASSERT_EQ(look(slot), fared) << slot;
+      const Color shown = Scenes::Root().Find(slot).Find("slotPlate").Get("color").AsColor();
+      EXPECT_NEAR(shown.r, colour.r, 0.01) << slot;
+      EXPECT_NEAR(shown.g, colour.g, 0.01) << slot;
+      EXPECT_NEAR(shown.b, colour.b, 0.01) << slot;
+      if (colour.a > 0) {
+        EXPECT_NEAR(shown.a, colour.a, 0.01) << slot;
+      }
+    }
   });
 }
 
@@ -459,6 +512,23 @@ TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
     // Taking back one slot of several leaves the rest.
     app.Play({"doubleBet", "removeBets", "total9", "removeBets"});
     EXPECT_TRUE(Laid(app, 2 * 120 - 100));
+  });
+}
+
+// While bets are being taken back, each bet's tag carries the cross that marks it, which keeps
+// the mark off the slot's caption and dice in the narrowest slots too.
+TEST(SicboGameController, MarksTheBetsToTakeBackOnTheirTags) {
+  AtTable([](lab::Driver& app) {
+    const auto tag = [](const char* slot) {
+      return Scenes::Root().Find(slot).Find("slotTag").Get("text").AsString();
+    };
+    app.Play({"chip3", "odd", "double1", "total17", "removeBets"});
+    app.Wait(0.5);
+    for (const char* slot : {"odd", "double1", "total17"})
+      EXPECT_EQ(tag(slot), "\u00D7 25") << slot;
+    EXPECT_EQ(lab::TagsAmiss(), std::vector<std::string>());
+    app.Tap("removeBets");
+    EXPECT_EQ(tag("odd"), "25");
   });
 }
 
