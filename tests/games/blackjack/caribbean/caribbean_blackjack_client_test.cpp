@@ -87,6 +87,10 @@ TEST(CaribbeanBlackjackClient, OffersThePokerBetAMomentAfterOk) {
     app.Tap("ok");
     EXPECT_TRUE(OfferedAfter(app, "enterBet", 0.15));
     EXPECT_TRUE(app.Shows("13"));
+    // The slider's panel stands clear of the chips on the two hands.
+    for (const char* hand : {"hand1Spot", "hand2Spot"}) {
+      EXPECT_FALSE(ShownOnEachOther("pokerPanel", hand)) << hand;
+    }
   });
 }
 
