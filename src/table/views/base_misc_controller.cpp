@@ -111,10 +111,11 @@ void BaseMiscController::ShowWinPanel(Decimal money) {
   _moneyWinText.UpdateMoneyValue(money);
 }
 
-void BaseMiscController::HideWinPanel() {
-  if (_fadeOuts.winPanel <= 0 || !_winPanel.text.IsActive()) return Vanish(_winPanel);
+void BaseMiscController::HideWinPanel(std::optional<double> fade) {
+  const double time = fade.value_or(_fadeOuts.winPanel);
+  if (time <= 0 || !_winPanel.text.IsActive()) return Vanish(_winPanel);
   _isWinPanelLeaving = true;
-  Fade(_winPanel.text, 0, _fadeOuts.winPanel * _speed).Then([this] {
+  Fade(_winPanel.text, 0, time * _speed).Then([this] {
     if (std::exchange(_isWinPanelLeaving, false)) _winPanel.text.SetActive(false);
   });
 }

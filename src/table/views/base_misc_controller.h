@@ -64,7 +64,8 @@ class BaseMiscController : public BaseUiController {
 
   // Counts from 0, or from the amount that the panel still shows.
   void ShowWinPanel(Decimal money);
-  void HideWinPanel();
+  // Fades out over `fade` where given, else as the table's fade-outs say.
+  void HideWinPanel(std::optional<double> fade = {});
   // Shows at once and rises into place, stays a while, and goes at once; `sign` goes before the
   // amount.
   void ShowTempWinObject(Decimal money, std::string_view sign = {});

@@ -242,6 +242,28 @@ TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {
   });
 }
 
+// The win panel stays with its total until the cards have gone, and then fades out as the table
+// is cleared.
+TEST(CaribbeanBlackjackClient, TheWinPanelFadesOutAsTheTableIsCleared) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts Th 9h 6c"));
+    app.Play({"chip2", "ok"});
+    app.Settle();
+    app.Play({"noBet"});
+    app.Settle();
+    app.Play({"stand"});
+    app.Settle();
+    app.Tap("stand");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
+    SecondsUntil(app, [&] { return panel.Alpha() < 1; });
+    EXPECT_TRUE(CardsOnScreen().empty());
+    const double fade = SecondsUntil(app, [&] { return panel.Alpha() == 0; });
+    EXPECT_NEAR(fade, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+  });
+}
+
 // Two blackjacks are settled at once: the dealer's ten is not looked under, even where it hides a
 // blackjack, which then ties both.
 TEST(CaribbeanBlackjackClient, PaysTwoBlackjacksWithoutALook) {
