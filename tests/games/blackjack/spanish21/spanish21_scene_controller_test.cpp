@@ -1680,6 +1680,23 @@ TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
   }
 }
 
+// The win panel keeps its total until the cards have gone, and then fades out as the next hand's
+// bets open.
+TEST(Spanish21SceneController, TheWinPanelFadesOutOnceTheCardsHaveGone) {
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+    app.Cards(Ids("Ts 7s 9d Td"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    app.Tap("stand");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
+    SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
+    EXPECT_TRUE(panel.IsShown());
+    SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() < 1; });
+    const double fade = SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() == 0; });
+    EXPECT_NEAR(fade, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+  });
+}
+
 // The hand's value stands a frame after its cards have gone.
 TEST(Spanish21SceneController, ClearsTheTableAFrameAfterTheCardsHaveGone) {
   AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
