@@ -49,6 +49,14 @@ BetPace BetPace::TenthApart() {
           .landsApart = true};
 }
 
+BetPace BetPace::AllTogether(double flightScale) {
+  return {.flight = {.before = 0,
+                     .between = 0,
+                     .after = flightScale * TIME_CHIP_MOVE,
+                     .sounds = false,
+                     .flightScale = flightScale}};
+}
+
 bool ChipMover::Throttle::Passes() {
   const double since = Clock::RealTime() - lastTime;
   // An even gap takes no draw, and is counted in whole frames.
@@ -140,8 +148,9 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     } else {
       chip.SetAlpha(1);
     }
-    Scale(chip, poses[i].scale, TIME_CHIP_MOVE * _speed).Delay(start);
-    const Tween flight = Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed).Delay(start);
+    const double time = TIME_CHIP_MOVE * pace.flightScale * _speed;
+    Scale(chip, poses[i].scale, time).Delay(start);
+    const Tween flight = Move(chip, poses[i].at, time).Delay(start);
     if (pace.linear) flight.SetEase(Ease::Linear);
     flight.Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
     if (pace.sounds && (i == 0 || !pace.heardOnce)) PlayChipMoveSound(start, pace.throttled);

@@ -42,6 +42,8 @@ struct FlightPace {
   bool linear = false;
   // Whether chips laid on a spot together are heard once, as the first sets off.
   bool heardOnce = false;
+  // How many times the usual flight each chip takes.
+  double flightScale = 1;
 
   bool operator==(const FlightPace&) const = default;
 };
@@ -72,6 +74,9 @@ struct BetPace {
   // over what lies there, and the pile of the spot's total shows a chip's flight after the last
   // set off.
   static BetPace TenthApart();
+  // The chips all set off at once, unheard, and land together, each flight `flightScale` times the
+  // usual: a stack sliding over from a spot nearby.
+  static BetPace AllTogether(double flightScale);
 };
 
 class ChipMover : public BaseUiController {

@@ -336,7 +336,7 @@ void SpotTableScene::HideTexts(std::optional<double> fade) {
 
 void SpotTableScene::CloseRound(RoundEnd how) {
   Chips().Reset();
-  _miscController.Reset();
+  _miscController.Reset(how.winPanelFades);
   if (!how.bannerFades) _gameResultPanel.HideAllImmediately();
   if (!how.keepsPayRows) _payoutPanel.ResetHightLight();
   if (!EndRound(how.showAds, true, how.logsRoundTime)) return;

@@ -28,6 +28,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     double entryPause = 0;
     // The result banner, already fading out, is left to finish its fade.
     bool bannerFades = false;
+    // So is the win panel.
+    bool winPanelFades = false;
   };
 
   explicit SpotTableScene(Node node);

@@ -1,10 +1,12 @@
 #include "table/views/base_misc_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/text/hand_text.h"
 #include "app/text/money_count.h"
 #include "app/text/money_text.h"
+#include "engine/core/clock.h"
 
 namespace quenby {
 namespace {
@@ -23,10 +25,17 @@ BaseMiscController::BaseMiscController(Node scene) : BaseUiController(scene.Find
   Reset();
 }
 
-void BaseMiscController::Reset() {
+void BaseMiscController::Reset(bool winPanelFinishes) {
   _isHandShown = false;
   SetAboveBanner(false);
+  const bool isLeaving = winPanelFinishes && _isWinPanelLeaving && _winPanel.text.IsActive();
+  const double alpha = _winPanel.text.Alpha();
   ResetResult();
+  if (!isLeaving) return;
+  // Its fade goes on from where it was for the time it had left.
+  _winPanel.text.SetActive(true);
+  _winPanel.text.SetAlpha(alpha);
+  FadeOutWinPanel(std::max(0.0, _winPanelGoneAt - Clock::Time()));
 }
 
 void BaseMiscController::ResetResult() {
@@ -111,10 +120,16 @@ void BaseMiscController::ShowWinPanel(Decimal money) {
   _moneyWinText.UpdateMoneyValue(money);
 }
 
-void BaseMiscController::HideWinPanel() {
-  if (_fadeOuts.winPanel <= 0 || !_winPanel.text.IsActive()) return Vanish(_winPanel);
+void BaseMiscController::HideWinPanel(std::optional<double> fade) {
+  const double time = fade.value_or(_fadeOuts.winPanel);
+  if (time <= 0 || !_winPanel.text.IsActive()) return Vanish(_winPanel);
+  FadeOutWinPanel(time * _speed);
+}
+
+void BaseMiscController::FadeOutWinPanel(double seconds) {
   _isWinPanelLeaving = true;
-  Fade(_winPanel.text, 0, _fadeOuts.winPanel * _speed).Then([this] {
+  _winPanelGoneAt = Clock::Time() + seconds;
+  Fade(_winPanel.text, 0, seconds).Then([this] {
     if (std::exchange(_isWinPanelLeaving, false)) _winPanel.text.SetActive(false);
   });
 }

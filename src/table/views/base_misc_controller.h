@@ -18,8 +18,8 @@ class BaseMiscController : public BaseUiController {
 
   explicit BaseMiscController(Node scene);
 
-  // Hides everything at once.
-  void Reset();
+  // Hides everything at once, but for a win panel already fading out where it may finish.
+  void Reset(bool winPanelFinishes = false);
   // The captions' row stands above its usual place, clear of the result banner, or back in it.
   void SetAboveBanner(bool above) { GetNode().Set("aboveBanner", above); }
   // The same but for the hand's name, which the words of its result join.
@@ -64,7 +64,8 @@ class BaseMiscController : public BaseUiController {
 
   // Counts from 0, or from the amount that the panel still shows.
   void ShowWinPanel(Decimal money);
-  void HideWinPanel();
+  // Fades out over `fade` where given, else as the table's fade-outs say.
+  void HideWinPanel(std::optional<double> fade = {});
   // Shows at once and rises into place, stays a while, and goes at once; `sign` goes before the
   // amount.
   void ShowTempWinObject(Decimal money, std::string_view sign = {});
@@ -81,6 +82,7 @@ class BaseMiscController : public BaseUiController {
   void Slide(Caption& caption, std::string_view text);
   void Hide(Caption& caption, double fade = TIME_FADE);
   void Vanish(Caption& caption);
+  void FadeOutWinPanel(double seconds);
 
   Caption _handText{Find<Text>("handCaption")};
   bool _isHandShown = false;
@@ -93,6 +95,8 @@ class BaseMiscController : public BaseUiController {
   FadeOuts _fadeOuts;
   // The win panel is fading out, and shown again fades back in.
   bool _isWinPanelLeaving = false;
+  // When that fade ends, on the clock.
+  double _winPanelGoneAt = 0;
 };
 
 }  // namespace quenby

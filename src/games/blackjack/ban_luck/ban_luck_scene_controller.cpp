@@ -93,8 +93,10 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   });
 }
 
+// The speed control comes with the first wager and stays, between hands too.
 void BanLuckSceneController::OnOpened() {
   _chipBetPanel.Dissmiss();
+  KeepSpeedInReach();
   OpenWager();
 }
 

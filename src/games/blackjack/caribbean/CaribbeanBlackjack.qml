@@ -66,11 +66,12 @@ SpotTable {
     Marking { id: split5Spot; at: Qt.point(1224, 686); text: "Hand 2a"; opacity: 0 }
     Marking { id: split6Spot; at: Qt.point(1565, 686); text: "Hand 2b"; opacity: 0 }
 
-    // The poker bet, up to the bet on each hand, over the empty hands before the deal.
+    // The poker bet, up to the bet on each hand, over the empty hands before the deal and clear
+    // of the chips on them.
     Plate {
         id: pokerPanel
         x: 960 - width / 2
-        y: 472
+        y: 452
         z: 6
         width: 800
         height: 208

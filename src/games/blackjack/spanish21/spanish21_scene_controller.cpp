@@ -20,6 +20,8 @@ using namespace BlackjackHandRanker;
 constexpr int BEST_TOTAL = 21;
 // From the value of a doubled hand that may do no more to its stand.
 constexpr double STANDS_AFTER_DOUBLE = 0.23;
+// A bet sliding over to a new hand takes half as long again as a chip's usual flight.
+constexpr double SPLIT_SLIDE = 1.5;
 
 const char* const POT_PLACES[SPANISH21_POT_COUNT] = {
     "userCards", "potCards1", "potCards2", "potCards3", "potCards4", "potCards5", "potCards6"};
@@ -114,6 +116,11 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   }
   _chipController.SetPileMoves(
       {.toDealer = hands, .toPlayer = hands, .heardOnce = true, .throttled = false});
+  // The first hand of a split, and Blackjack Switch's first hand, take their bet over as one stack
+  // on a long slide.
+  for (const int pot : {1, 3, 5}) {
+    _chipController[Spanish21Spot::BetOf(pot)].SetPace(BetPace::AllTogether(SPLIT_SLIDE));
+  }
 }
 
 BettingPlan Spanish21SceneController::GetBettingPlan() const {

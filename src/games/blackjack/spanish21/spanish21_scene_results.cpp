@@ -379,10 +379,13 @@ Sequence Spanish21SceneController::CleanUp() {
   _dealerHandRank.Dissmiss();
   _dealerMessageLine.Dissmiss();
   _gameResultPanel.HideAll();
+  // The win panel fades out with its total.
+  _miscController.HideWinPanel(BaseMiscController::TIME_FADE);
   _server.ShuffleIfDue();
   ShowShoe();
-  // The bets open at once, and their buttons come a moment later, as the banner fades out.
-  CloseRound({.entryPause = ENTRY_PAUSE, .bannerFades = true});
+  // The bets open at once, and their buttons come a moment later, as the banner and the win panel
+  // fade out.
+  CloseRound({.entryPause = ENTRY_PAUSE, .bannerFades = true, .winPanelFades = true});
   _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }

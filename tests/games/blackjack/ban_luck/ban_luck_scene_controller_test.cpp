@@ -58,6 +58,26 @@ TEST(BanLuckSceneController, OpensTheWagerAMomentIn) {
   });
 }
 
+// The speed control stays in reach through the hand and between hands, the wager's choice among
+// them.
+TEST(BanLuckSceneController, OffersTheSpeedWithTheWagerAndThroughTheHand) {
+  AtTable([](lab::Driver& app) {
+    EXPECT_TRUE(app.CanTap("slider"));
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"revealAll"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"newBet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("slider"));
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
 // A seat tells its bet, its point once it is shown, and how many cards it holds, a line each.
 TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
   AtTable([](lab::Driver& app) {

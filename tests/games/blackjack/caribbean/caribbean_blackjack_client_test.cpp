@@ -87,6 +87,10 @@ TEST(CaribbeanBlackjackClient, OffersThePokerBetAMomentAfterOk) {
     app.Tap("ok");
     EXPECT_TRUE(OfferedAfter(app, "enterBet", 0.15));
     EXPECT_TRUE(app.Shows("13"));
+    // The slider's panel stands clear of the chips on the two hands.
+    for (const char* hand : {"hand1Spot", "hand2Spot"}) {
+      EXPECT_FALSE(ShownOnEachOther("pokerPanel", hand)) << hand;
+    }
   });
 }
 
@@ -235,6 +239,28 @@ TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {
     EXPECT_GT(winAt, lossAt);
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2);
+  });
+}
+
+// The win panel stays with its total until the cards have gone, and then fades out as the table
+// is cleared.
+TEST(CaribbeanBlackjackClient, TheWinPanelFadesOutAsTheTableIsCleared) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts Th 9h 6c"));
+    app.Play({"chip2", "ok"});
+    app.Settle();
+    app.Play({"noBet"});
+    app.Settle();
+    app.Play({"stand"});
+    app.Settle();
+    app.Tap("stand");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
+    SecondsUntil(app, [&] { return panel.Alpha() < 1; });
+    EXPECT_TRUE(CardsOnScreen().empty());
+    const double fade = SecondsUntil(app, [&] { return panel.Alpha() == 0; });
+    EXPECT_NEAR(fade, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
   });
 }
 

@@ -588,6 +588,50 @@ TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   });
 }
 
+// A split's bet slides over to the first new hand as one stack: every chip sets off at once and
+// lands half as late again as a chip's usual flight.
+TEST(Spanish21SceneController, ASplitsBetSlidesOverAsOneStack) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    // An ante of 15 stands as two chips.
+    std::vector<std::string> opening = OPENING;
+    opening.front() = "chip1";
+    opening.insert(opening.begin() + 1, "chip2");
+    for (const std::string& step : opening) app.Play({step});
+    app.Play({"nobust"});
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    app.Tap("split");
+    const double tapped = Clock::Time();
+    std::vector<std::vector<Vec2>> frames;
+    std::vector<double> times;
+    while (Clock::Time() - tapped < 1) {
+      times.push_back(Clock::Time() - tapped);
+      std::vector<Vec2> places;
+      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+        places.push_back(chip.IsShown() ? chip.WorldPosition() : Vec2{-1e6, -1e6});
+      }
+      frames.push_back(places);
+      app.Wait(0.01);
+    }
+    const Vec2 hand = Scenes::Root().Find("potSpot1").WorldPosition();
+    std::vector<double> landings;
+    for (size_t chip = 0; chip < frames.back().size(); ++chip) {
+      const Vec2 end = frames.back()[chip];
+      if (std::abs(end.x - hand.x) > 40 || std::abs(end.y - hand.y) > 40) continue;
+      size_t frame = frames.size() - 1;
+      while (frame > 0 && chip < frames[frame - 1].size() &&
+             std::abs(frames[frame - 1][chip].x - end.x) < 0.5 &&
+             std::abs(frames[frame - 1][chip].y - end.y) < 0.5) {
+        --frame;
+      }
+      landings.push_back(times[frame]);
+    }
+    ASSERT_EQ(landings.size(), 2U);
+    EXPECT_DOUBLE_EQ(landings[0], landings[1]);
+    EXPECT_NEAR(landings[0], 1.5 * 0.3 * speed, 0.03);
+  });
+}
+
 // A hit's card lands and its value shows 1.35 s later, the next decision 0.65 s after that, and a
 // quarter of a second more once the light has moved on to the next hand; a stand moves it on and
 // waits 0.3 s.
@@ -1634,6 +1678,23 @@ TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
       }
     });
   }
+}
+
+// The win panel keeps its total until the cards have gone, and then fades out as the next hand's
+// bets open.
+TEST(Spanish21SceneController, TheWinPanelFadesOutOnceTheCardsHaveGone) {
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+    app.Cards(Ids("Ts 7s 9d Td"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    app.Tap("stand");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
+    SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
+    EXPECT_TRUE(panel.IsShown());
+    SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() < 1; });
+    const double fade = SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() == 0; });
+    EXPECT_NEAR(fade, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+  });
 }
 
 // The hand's value stands a frame after its cards have gone.
