@@ -104,6 +104,30 @@ TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
   });
 }
 
+// The deal lets a frame pass before the trail leaves the last bet asked and the cards fly; Rebet
+// marks the third street as it lays the bets.
+TEST(MisStudGameController, TheDealLetsAFramePassBeforeTheTrailMoves) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet"});
+    ASSERT_TRUE(TrailCircles("sixCardSpot"));
+    app.Tap("noBet");
+    app.Step();
+    EXPECT_TRUE(TrailCircles("sixCardSpot"));
+    EXPECT_TRUE(CardsOnScreen().empty());
+    app.Step();
+    EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
+    EXPECT_FALSE(CardsOnScreen().empty());
+    app.Settle();
+    app.Tap("fold");
+    app.Settle();
+    app.Tap("rebet");
+    app.Step();
+    EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
+    EXPECT_TRUE(CardsOnScreen().empty());
+    app.Settle();
+  });
+}
+
 // Big Raise Stud turns its two shared cards half a card's move apart, and the hand is named its
 // beats later.
 TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {
