@@ -128,6 +128,19 @@ TEST(MisStudGameController, TheDealLetsAFramePassBeforeTheTrailMoves) {
   });
 }
 
+// Clear takes the chip bar away with the buttons for half a second, at the ante and at a side bet.
+TEST(MisStudGameController, ClearTakesTheChipsAwayWithTheButtons) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3"});
+    for (const char* bet : {"ante", "3 Card Bonus"}) {
+      app.Tap("clear");
+      EXPECT_TRUE(IsAwayFor(app, "chipStrip", 0.45, 0.55)) << bet;
+      EXPECT_TRUE(app.CanTap("lastBet")) << bet;
+      app.Play({"chip3", "ok", "enterBet", "chip2"});
+    }
+  });
+}
+
 // Big Raise Stud turns its two shared cards half a card's move apart, and the hand is named its
 // beats later.
 TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {

@@ -86,6 +86,7 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
           .rebetDelay = 0,
           .autoRebetDelay = 0.05,
           .clearPause = 0.5,
+          .clearHidesChips = true,
           // A hand that Rebet lays again is not told to the analytics as a game started.
           .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
