@@ -240,7 +240,8 @@ void BettingPhases::Enter(size_t phase) {
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
     std::vector<Choice> choices{{"clear", "Clear", [this] {
                                    _cleared = _phase;
-                                   TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause));
+                                   TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause),
+                                               true, false, _plan.clearHidesChips);
                                  }}};
     if (_plan.cancelsLaidSideBet && phase > ANTE) {
       choices.push_back({"cancelbet", "Cancel", [this] {
@@ -356,7 +357,8 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot, state == State::Entering);
 }
 
-void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet) {
+void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet,
+                                bool hidesChips) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
   if (amount == 0) {
@@ -368,8 +370,9 @@ void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool 
     if (isLastBet) _table.OnLastBetLaid();
   }
   if (pause <= 0) return Enter(_phase);
-  // Chips are still taken while the buttons are away; one brings them back at once.
-  Become(State::Entering, {});
+  // Chips are still taken while the buttons are away, unless the chip bar goes too; one brings them
+  // back at once.
+  Become(hidesChips ? State::Waiting : State::Entering, {});
   After(scaled ? pause * _table.GetGameSpeed() : pause, [this] { Enter(_phase); });
 }
 

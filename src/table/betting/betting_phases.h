@@ -101,7 +101,8 @@ class BettingPhases : public Owner {
   void Become(State state, std::vector<Choice> choices = {});
   // After `pause` seconds, at normal speed when `scaled`, the turn's buttons come back; meanwhile
   // chips are taken.
-  void TrySetStake(Decimal amount, double pause = 0, bool scaled = true, bool isLastBet = false);
+  void TrySetStake(Decimal amount, double pause = 0, bool scaled = true, bool isLastBet = false,
+                   bool hidesChips = false);
   // As the Last Bet button does, pausing the buttons as the bet asks.
   void LayLastBet();
   void Lay(const Stakes& stakes);

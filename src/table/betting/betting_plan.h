@@ -110,6 +110,8 @@ struct BettingPlan {
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
   double clearPause = 0;
   double lastBetPause = 0;
+  // The chip bar goes with the buttons for Clear's pause, and no chip is taken until they are back.
+  bool clearHidesChips = false;
   // Last Bet's pause is in plain seconds, whatever the speed.
   bool fixedLastBetPause = false;
   // Seconds at normal speed before a bet that was entered and then skipped hands its turn on.

@@ -104,6 +104,43 @@ TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
   });
 }
 
+// The deal lets a frame pass before the trail leaves the last bet asked and the cards fly; Rebet
+// marks the third street as it lays the bets.
+TEST(MisStudGameController, TheDealLetsAFramePassBeforeTheTrailMoves) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet"});
+    ASSERT_TRUE(TrailCircles("sixCardSpot"));
+    app.Tap("noBet");
+    app.Step();
+    EXPECT_TRUE(TrailCircles("sixCardSpot"));
+    EXPECT_TRUE(CardsOnScreen().empty());
+    app.Step();
+    EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
+    EXPECT_FALSE(CardsOnScreen().empty());
+    app.Settle();
+    app.Tap("fold");
+    app.Settle();
+    app.Tap("rebet");
+    app.Step();
+    EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
+    EXPECT_TRUE(CardsOnScreen().empty());
+    app.Settle();
+  });
+}
+
+// Clear takes the chip bar away with the buttons for half a second, at the ante and at a side bet.
+TEST(MisStudGameController, ClearTakesTheChipsAwayWithTheButtons) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3"});
+    for (const char* bet : {"ante", "3 Card Bonus"}) {
+      app.Tap("clear");
+      EXPECT_TRUE(IsAwayFor(app, "chipStrip", 0.45, 0.55)) << bet;
+      EXPECT_TRUE(app.CanTap("lastBet")) << bet;
+      app.Play({"chip3", "ok", "enterBet", "chip2"});
+    }
+  });
+}
+
 // Big Raise Stud turns its two shared cards half a card's move apart, and the hand is named its
 // beats later.
 TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {

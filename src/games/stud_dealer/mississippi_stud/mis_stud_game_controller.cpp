@@ -57,6 +57,8 @@ CardIds FirstCards(const CardIds& cards, int count) {
 MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
+  // The trail stays on the last bet asked until the cards come.
+  _trailStaysAtDeal = true;
   // The bet panel keeps the hand's bets until the table is cleared.
   HoldOnPanel({Ante, TwoCard, ThreeCard, FourCard, FlushRushRaise1, FlushRushRaise2, SixCardBonus});
   // The trail marks the ante with the chips, and the bets are taken as the money shows, a moment
@@ -84,6 +86,7 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
           .rebetDelay = 0,
           .autoRebetDelay = 0.05,
           .clearPause = 0.5,
+          .clearHidesChips = true,
           // A hand that Rebet lays again is not told to the analytics as a game started.
           .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
@@ -105,10 +108,17 @@ void MisStudGameController::ApplyOptions() {
 }
 
 void MisStudGameController::RequestStartGame(const Stakes& stakes) {
+  // Rebet marks the first raise's spot as it lays the bets; Big Raise Stud has only its one.
+  if (_dealtByRebet) {
+    MoveTrailTo(Variant() == Standard    ? TwoCard
+                : Variant() == FlushRush ? FlushRushRaise1
+                                         : ThreeCard);
+  }
   _server.RequestStartGame(Variant(), stakes);
 }
 
 Sequence MisStudGameController::HandleStartGame(MisStudDeal deal) {
+  co_await NextFrame();
   MoveTrailTo(DecisionPhase());
   co_await _cardController.AnimStartGame(deal.cards, deal.shown);
   if (deal.variant == FlushRush) {
