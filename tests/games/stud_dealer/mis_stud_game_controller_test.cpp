@@ -430,8 +430,8 @@ TEST(MisStudGameController, LitCardsStayLitUntilTheNextRatingTakesOver) {
   });
 }
 
-// The trail stays on a street raised until its card has turned, on the street folded, and on the
-// six-card bonus through its result, until betting opens at the ante.
+// The trail stays on a street raised until its card has turned, and on the street folded or the
+// six-card bonus until a bonus's result is told; betting opens with it on the ante.
 TEST(MisStudGameController, TheTrailStaysOnItsSpotUntilTheNextStepTakesIt) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip3", "ok", "noBet", "noBet"});
@@ -461,8 +461,24 @@ TEST(MisStudGameController, TheTrailStaysOnItsSpotUntilTheNextStepTakesIt) {
     }
     const auto onBonus = std::ranges::find(marked, "sixCardSpot");
     ASSERT_NE(onBonus, marked.end());
+    // The bonus's result told, its trail goes with the texts until betting opens.
     EXPECT_EQ(std::vector(onBonus, marked.end()),
-              (std::vector<std::string>{"sixCardSpot", "anteSpot"}));
+              (std::vector<std::string>{"sixCardSpot", "none", "anteSpot"}));
+  });
+  // A folded hand's three-card result takes the trail off the street folded.
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("2s 7c 9d Jh 4c Kd"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    std::vector<std::string> marked;
+    for (int step = 0; step < 800; ++step) {
+      const std::string spot = MarkedSpot({"thirdStreetSpot", "anteSpot"});
+      if (marked.empty() || marked.back() != spot) marked.push_back(spot);
+      if (app.CanTap("chipStrip")) break;
+      app.Wait(0.05);
+    }
+    EXPECT_EQ(marked, (std::vector<std::string>{"thirdStreetSpot", "none", "anteSpot"}));
   });
 }
 

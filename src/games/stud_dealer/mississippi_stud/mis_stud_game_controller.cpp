@@ -377,7 +377,7 @@ Sequence MisStudGameController::LayMainWinnings(MisStudEnd end) {
   }
 }
 
-// The trail stays on the street folded, unless the six-card bonus takes it, until betting opens.
+// The trail stays on the street folded until a bonus's result takes it, or betting opens.
 Sequence MisStudGameController::AnimFold(MisStudEnd end) {
   ReportFold();
   _userHandRankItem.Dissmiss();
@@ -424,6 +424,8 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   const SideBetReveal reveal{ThreeCardBonus, {}, "No three card bonus win"};
   // Its cards and its row stay lit until the six-card bonus lights its own, or the cards are taken.
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
+  // Its result told, the texts are cleared and the trail with them.
+  _trail.Dissmiss();
 }
 
 Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
@@ -445,8 +447,9 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
-  // The trail stays on the bonus until betting opens at the ante.
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
+  // The trail leaves the bonus with its texts, until betting opens at the ante.
+  _trail.Dissmiss();
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }
 
