@@ -245,5 +245,33 @@ TEST(CrazyFourSceneController, DealsAtOnceFromTheAnteAndAMomentAfterASideBet) {
   }
 }
 
+// Rebet's chips are on the bet panel at once; the balance keeps its figure until they are dealt,
+// half a second later. Refused at the deal, the balance is that of the bets asked for again.
+TEST(CrazyFourSceneController, RebetLeavesTheBalanceAsItsBetsAreDealt) {
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    app.Tap("rebet");  // 44 on the ante, the Super Bonus, the Queen Up and the Six Card
+    app.Wait(0.4);
+    EXPECT_GT(PanelShows("currentBetPanel"), 100);
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 1000);
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    app.Wait(0.2);
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    app.Wait(1);
+    EXPECT_LT(PanelShows("userMoneyPanel"), 1000 - 176 + 1);
+  });
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(0.2);
+    app.SetBankroll(100);
+    app.Wait(0.5);
+    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+    app.Settle();
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 100 - BaseGameScene::Instance->GetLaidBet());
+  });
+}
+
 }  // namespace
 }  // namespace quenby

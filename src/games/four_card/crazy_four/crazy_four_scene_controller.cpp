@@ -63,7 +63,8 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
 // the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
 // ante's OK deals at once. The Queen Up keeps the light until the next question is asked. No deal
-// is told to the analytics as a game started.
+// is told to the analytics as a game started. Rebet's chips are on the bet panel at once, and leave
+// the balance as they are dealt.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
@@ -79,6 +80,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
                   .trailWaitsForNextQuestion = true},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .autoRebetDelay = 0.75,
+      .balanceAtRebetDeal = true,
       .lastBetPause = 0.25,
       .dealReadsLastListed = true,
       .startLog = BettingPlan::StartLog::Never,
