@@ -273,5 +273,22 @@ TEST(CrazyFourSceneController, RebetLeavesTheBalanceAsItsBetsAreDealt) {
   });
 }
 
+// A won Six Card Bonus reaches the balance as its chips come home; its stake stays on the bet
+// panel until the win panel has gone, 2.35 s later.
+TEST(CrazyFourSceneController, AWonSixCardBonusLeavesTheBetPanelLast) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(four_card_test::Alternately(Ids("Ks Kc Kd 2h 5s"), Ids("Qs Jh 8d 6c 3s"), Ids("Kh")));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Tap("play1");
+    ASSERT_TRUE(ComesToShow(app, "Six Card Bonus Win +"));
+    const int bet = PanelShows("currentBetPanel"), balance = PanelShows("userMoneyPanel");
+    ASSERT_EQ(bet, 10);
+    const double balanceRises =
+        SecondsUntil(app, [&] { return PanelShows("userMoneyPanel") > balance; });
+    const double betFalls = SecondsUntil(app, [&] { return PanelShows("currentBetPanel") < bet; });
+    EXPECT_NEAR(betFalls, 2.35, 0.1) << balanceRises;
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -56,8 +56,9 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
   Pace({&_cardController, &_qualifiedText});
-  // The ante and the Play stay on the bet panel until the Super Bonus has been told.
-  HoldOnPanel({Ante, PlayBet});
+  // The ante and the Play stay on the bet panel until the Super Bonus has been told, and the Six
+  // Card's stake until its win panel has gone.
+  HoldOnPanel({Ante, PlayBet, SixCard});
 }
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
@@ -166,6 +167,7 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   if (IsStaked(SixCard)) co_await Beat(2);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Bonus Win +", "Six Card Bonus lost", SIX_CARD_REVEAL);
+  if (IsStaked(SixCard)) DropFromPanel(SixCard);
   _qualifiedText.Dissmiss();
   co_await ClearTable(_cardController);
 }
