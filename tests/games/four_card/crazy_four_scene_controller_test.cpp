@@ -290,5 +290,23 @@ TEST(CrazyFourSceneController, AWonSixCardBonusLeavesTheBetPanelLast) {
   });
 }
 
+// The ante and the Play come home with their banner, but reach the balance only as the table is
+// cleared; the Super Bonus reaches it as it is told.
+TEST(CrazyFourSceneController, TheMainBetsReachTheBalanceAsTheTableClears) {
+  AtTable([](lab::Driver& app) {
+    // A pair of kings against a queen high: the dealer does not qualify, the ante and the Super
+    // Bonus push and the Play wins.
+    PlayOnce(app, "Ks Kh 9d 7c 3s", "Qs Jh 8d 6c 2s");
+    // 75 laid, and 2 for the jackpot.
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 923);
+    ASSERT_TRUE(ComesToShow(app, "Super Bonus push"));
+    app.Wait(1);
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 923 + 25);
+    app.Settle();
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 923 + 100);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

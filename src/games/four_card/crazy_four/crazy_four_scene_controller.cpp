@@ -59,6 +59,9 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   // The ante and the Play stay on the bet panel until the Super Bonus has been told, and the Six
   // Card's stake until its win panel has gone.
   HoldOnPanel({Ante, PlayBet, SixCard});
+  // Only the side bets reach the balance as they are told; the ante and the Play as the table
+  // is cleared.
+  _mainBetsShownAtEnd = true;
 }
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
@@ -163,7 +166,8 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   }
-  for (const SpotId spot : MAIN_BETS) DropFromPanel(spot);
+  // Their stakes leave the bet panel now; what they won reaches the balance as the table clears.
+  for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
   if (IsStaked(SixCard)) co_await Beat(2);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Bonus Win +", "Six Card Bonus lost", SIX_CARD_REVEAL);
