@@ -66,6 +66,8 @@ class BettingPhases : public Owner {
 
   // What lies on the felt and has not been debited yet.
   Decimal LaidTotal() const { return _stakes.Total(); }
+  // From Rebet laying its chips until they are dealt or the bets are asked for again.
+  bool IsRebetting() const { return _rebetting; }
 
  private:
   // Idle is when every bet is turned off.

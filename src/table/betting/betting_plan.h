@@ -102,6 +102,9 @@ struct BettingPlan {
   double autoRebetDelay = 1;
   // The speed control comes as Rebet lays its chips, rather than when the hand is dealt.
   bool speedAtRebet = false;
+  // The balance keeps what it showed while Rebet's chips lie on the felt, and drops by them as
+  // the hand is dealt.
+  bool balanceAtRebetDeal = false;
   // The waits from one bet to the next and to the deal are in plain seconds, whatever the speed.
   bool fixedPhaseWaits = false;
   // From the Deal button of the last side bet, or a yes to its share of the ante, to the deal,

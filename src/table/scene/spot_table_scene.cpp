@@ -1,6 +1,7 @@
 #include "table/scene/spot_table_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/sound_manager.h"
@@ -363,7 +364,22 @@ void SpotTableScene::ShowStake(SpotId spot, Decimal stake) {
   UpdateBettingUI(stake == 0);
 }
 
+void SpotTableScene::OnRebetLaid() {
+  const BettingPlan plan = GetBettingPlan();
+  if (plan.speedAtRebet) _speedPanel.Show();
+  if (plan.balanceAtRebetDeal) {
+    HoldBalance();
+    _rebetHoldsBalance = true;
+  }
+}
+
+void SpotTableScene::ReleaseRebetBalance() {
+  if (std::exchange(_rebetHoldsBalance, false)) ReleaseBalance();
+}
+
 void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
+  // A rebet refused at its deal gives the balance back to the bets asked for.
+  if (!_betting.IsRebetting()) ReleaseRebetBalance();
   // Betting opened ahead of the opening lights its first spot only at the opening's step.
   if (!TrailWaitsForOpening() || spot != GetBettingPlan().phases.front().spot) {
     _isTrailPlaced = true;
@@ -374,6 +390,7 @@ void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
 
 void SpotTableScene::Deal(const Stakes& stakes, bool isRebet) {
   _dealtByRebet = isRebet;
+  ReleaseRebetBalance();
   using enum BettingPlan::StartLog;
   const BettingPlan::StartLog log = GetBettingPlan().startLog;
   if (log == EveryDeal || (log == AskedDealsOnly && !isRebet)) {

@@ -174,9 +174,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanLayLastBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }
   // The chip bar turns to the chips that are left to bet.
   void OnLastBetLaid() override { UpdateBettingUI(true); }
-  void OnRebetLaid() override {
-    if (GetBettingPlan().speedAtRebet) _speedPanel.Show();
-  }
+  void OnRebetLaid() override;
+  void ReleaseRebetBalance();
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes, bool isRebet) override;
@@ -184,6 +183,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence Play(RevealBeat beat, SideBetReveal reveal);
 
   BettingPhases _betting{*this, _buttons};
+  // Rebet's chips lie on the felt with the balance held as it was.
+  bool _rebetHoldsBalance = false;
   // A chip from the chip bar is being laid.
   bool _isTapping = false;
 };

@@ -245,5 +245,68 @@ TEST(CrazyFourSceneController, DealsAtOnceFromTheAnteAndAMomentAfterASideBet) {
   }
 }
 
+// Rebet's chips are on the bet panel at once; the balance keeps its figure until they are dealt,
+// half a second later. Refused at the deal, the balance is that of the bets asked for again.
+TEST(CrazyFourSceneController, RebetLeavesTheBalanceAsItsBetsAreDealt) {
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    app.Tap("rebet");  // 44 on the ante, the Super Bonus, the Queen Up and the Six Card
+    app.Wait(0.4);
+    EXPECT_GT(PanelShows("currentBetPanel"), 100);
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 1000);
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    app.Wait(0.2);
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    app.Wait(1);
+    EXPECT_LT(PanelShows("userMoneyPanel"), 1000 - 176 + 1);
+  });
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(0.2);
+    app.SetBankroll(100);
+    app.Wait(0.5);
+    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+    app.Settle();
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 100 - BaseGameScene::Instance->GetLaidBet());
+  });
+}
+
+// A won Six Card Bonus reaches the balance as its chips come home; its stake stays on the bet
+// panel until the win panel has gone, 2.35 s later.
+TEST(CrazyFourSceneController, AWonSixCardBonusLeavesTheBetPanelLast) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(four_card_test::Alternately(Ids("Ks Kc Kd 2h 5s"), Ids("Qs Jh 8d 6c 3s"), Ids("Kh")));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Tap("play1");
+    ASSERT_TRUE(ComesToShow(app, "Six Card Bonus Win +"));
+    const int bet = PanelShows("currentBetPanel"), balance = PanelShows("userMoneyPanel");
+    ASSERT_EQ(bet, 10);
+    const double balanceRises =
+        SecondsUntil(app, [&] { return PanelShows("userMoneyPanel") > balance; });
+    const double betFalls = SecondsUntil(app, [&] { return PanelShows("currentBetPanel") < bet; });
+    EXPECT_NEAR(betFalls, 2.35, 0.1) << balanceRises;
+  });
+}
+
+// The ante and the Play come home with their banner, but reach the balance only as the table is
+// cleared; the Super Bonus reaches it as it is told.
+TEST(CrazyFourSceneController, TheMainBetsReachTheBalanceAsTheTableClears) {
+  AtTable([](lab::Driver& app) {
+    // A pair of kings against a queen high: the dealer does not qualify, the ante and the Super
+    // Bonus push and the Play wins.
+    PlayOnce(app, "Ks Kh 9d 7c 3s", "Qs Jh 8d 6c 2s");
+    // 75 laid, and 2 for the jackpot.
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 923);
+    ASSERT_TRUE(ComesToShow(app, "Super Bonus push"));
+    app.Wait(1);
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 923 + 25);
+    app.Settle();
+    EXPECT_EQ(PanelShows("userMoneyPanel"), 923 + 100);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

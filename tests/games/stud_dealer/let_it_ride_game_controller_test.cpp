@@ -307,6 +307,44 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
   });
 }
 
+int PanelShows(const char* panel) {
+  return std::stoi(
+      BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
+}
+
+// The bets that rode stay on the bet panel after their chips have gone, and so does a lost
+// five-card bonus; the six-card bonus leaves its own bet there alone. A five-card bonus that pays
+// leaves the panel as its chips set off, well before the balance takes them.
+TEST(LetItRideGameController, TheBetPanelKeepsWhatRodeUntilTheSixCardBonusIsTold) {
+  const auto betPanel = [] { return PanelShows("currentBetPanel"); };
+  for (const bool fiveCardWins : {false, true}) {
+    AtTable({}, [&](lab::Driver& app) {
+      // A pair of aces, or two pair, and a sixth card that makes nothing more.
+      app.Cards(Ids(fiveCardWins ? "Ts Tc 5d 5h 9c 2h" : "As Ac 5d Kh 9s 2h"));
+      // 10 on each spot, 5 on each bonus.
+      app.Play({"chip2", "ok", "noBet", "enterBet", "chip1", "ok", "enterBet", "chip1"});
+      app.Play({"deal", "ride"});
+      app.Tap("ride");
+      if (fiveCardWins) {
+        ASSERT_GT(SecondsUntil(app, [&] { return betPanel() < 40; }), 5);
+        const int balance = PanelShows("userMoneyPanel");
+        EXPECT_GT(SecondsUntil(app, [&] { return PanelShows("userMoneyPanel") > balance; }), 0.5);
+        app.Wait(0.5);
+        EXPECT_EQ(betPanel(), 35);
+      } else {
+        ASSERT_LT(SecondsUntil(app, [&] { return app.Shows("Lost Five Cards Bonus"); }), 20);
+        // Its words, its chips going to the dealer, and the pause after them.
+        app.Wait(2.3);
+        EXPECT_EQ(betPanel(), 40);
+      }
+      ASSERT_LT(SecondsUntil(app, [&] { return app.Shows("No six card bonus win"); }), 20);
+      EXPECT_EQ(betPanel(), 5) << fiveCardWins;
+      app.Settle();
+      EXPECT_EQ(betPanel(), 0);
+    });
+  }
+}
+
 // The shared cards make room for the six-card bonus's card for as long as a card takes to fly.
 TEST(LetItRideGameController, TheSharedCardsSlideAsideForACardsFlightBeforeTheSixthCard) {
   AtTable({{"ThreeCardSideBetOptionLet'em Ride", 0}, {PlayerPrefKey::LetItRideFiveCardOption, 0}},

@@ -56,14 +56,19 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
   Pace({&_cardController, &_qualifiedText});
-  // The ante and the Play stay on the bet panel until the Super Bonus has been told.
-  HoldOnPanel({Ante, PlayBet});
+  // The ante and the Play stay on the bet panel until the Super Bonus has been told, and the Six
+  // Card's stake until its win panel has gone.
+  HoldOnPanel({Ante, PlayBet, SixCard});
+  // Only the side bets reach the balance as they are told; the ante and the Play as the table
+  // is cleared.
+  _mainBetsShownAtEnd = true;
 }
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
 // the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
 // ante's OK deals at once. The Queen Up keeps the light until the next question is asked. No deal
-// is told to the analytics as a game started.
+// is told to the analytics as a game started. Rebet's chips are on the bet panel at once, and leave
+// the balance as they are dealt.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
@@ -79,6 +84,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
                   .trailWaitsForNextQuestion = true},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .autoRebetDelay = 0.75,
+      .balanceAtRebetDeal = true,
       .lastBetPause = 0.25,
       .dealReadsLastListed = true,
       .startLog = BettingPlan::StartLog::Never,
@@ -160,10 +166,12 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   }
-  for (const SpotId spot : MAIN_BETS) DropFromPanel(spot);
+  // Their stakes leave the bet panel now; what they won reaches the balance as the table clears.
+  for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
   if (IsStaked(SixCard)) co_await Beat(2);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Bonus Win +", "Six Card Bonus lost", SIX_CARD_REVEAL);
+  if (IsStaked(SixCard)) DropFromPanel(SixCard);
   _qualifiedText.Dissmiss();
   co_await ClearTable(_cardController);
 }

@@ -57,7 +57,7 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCard
   }
   co_await ShowBanner(result, Returned(bets));
   co_await Beat(result == Result::Win ? 1.5 : result == Result::Lose ? 0.95 : 1);
-  Collect(bets);
+  _mainBetsShownAtEnd ? SweepChips(bets) : Collect(bets);
   // Against five cards the table stands a second once the chips set off; on the board only a push
   // waits for them.
   if (!withBoard || result == Result::Draw) co_await Beat(1);

@@ -42,6 +42,10 @@ class BestFourScene : public DealerPokerScene {
   Sequence ClearTable(BestFourCardController& cards);
   // Counts the hand under its name on its own scale.
   void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);
+
+  // The main bets' chips come home with their banner, but what they return reaches the balance
+  // only as the table is cleared.
+  bool _mainBetsShownAtEnd = false;
 };
 
 }  // namespace quenby

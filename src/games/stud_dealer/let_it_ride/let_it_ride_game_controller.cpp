@@ -22,11 +22,11 @@ const RevealScript THREE_CARD_REVEAL{
     .won = {{PayBeside, 0.7}, {ShowWinPanel, 1.5}, {Sweep, 1}, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
 const RevealScript FIVE_CARD_REVEAL{
-    .won = {{ShowWinPanel, 1}, {PayBeside, 1.95}, {Sweep, 0.75}, {ShowBalance, 0.5},
+    .won = {{ShowWinPanel, 1}, {PayBeside, 1.95}, {LeavePanel}, {Sweep, 0.75}, {ShowBalance, 0.5},
             {HideWinPanel, 1.05}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.95}}};
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 0.75}, {ShowBalance, 0.5},
+    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 0.75}, {ShowBalance, 0.5},
             {HideWinPanel, 1.05}},
     .lost = {{ShowText, 1.5}, {Sweep, 1.45}}};
 // clang-format on
@@ -46,6 +46,10 @@ LetItRideGameController::LetItRideGameController(Node node) : SpotTableScene(nod
   _opening.trail = Opening::Trail::AtStart;
   // The trail stays where the betting left it until a bonus is told; a rebet takes it away.
   _trailStaysAtDeal = true;
+  // The bets that rode, and a lost five-card or six-card bonus, stay on the bet panel after their
+  // chips have gone: until the six-card bonus is told, which leaves its own bet there alone, or
+  // until the table is cleared. A bonus that pays leaves the panel as its chips come home.
+  HoldOnPanel({Spot1, Spot2, Spot3, FiveCardBonus, SixCardBonus});
 }
 
 // The three spots hold one bet, so a chip of 10 lays 10 on each and must find 30 in the bankroll.
@@ -205,6 +209,7 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
 
 Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   if (!IsStaked(SixCardBonus) || !result.sixCardId) co_return;
+  for (const SpotId spot : {Spot1, Spot2, Spot3, ThreeCardBonus, FiveCardBonus}) TakeOffPanel(spot);
   MoveTrailTo(SixCardBonus);
   co_await Beat(1.05);
   _gameResultPanel.HideAll();
