@@ -649,16 +649,19 @@ TEST(PokerWarTable, TheBalancePaysForATradeAsTheNewCardComes) {
   });
 }
 
-// A won hand's chips go home before the cards, but the bet panel keeps the ante, and the balance
-// its stake, until the cards have gone and betting opens again.
+// A won or surrendered hand's chips go home before the cards, but the bet panel keeps the ante, and
+// the balance its stake, until the cards have gone and betting opens again.
 TEST(WarTables, TheMainBetsResultReachesThePanelsAsBettingOpens) {
   const struct {
     const char* table;
     const char* cards;
     std::vector<std::string> steps;
     const char* decides;
-  } CASES[]{{"PokerWar", "Ks 9h 2c", {"chip2", "ok", "noBet"}, "stand"},
-            {"CasinoWar", "Ks 9h", {"chip2", "ok"}, "noBet"}};
+    const char* balance;
+  } CASES[]{{"PokerWar", "Ks 9h 2c", {"chip2", "ok", "noBet"}, "stand", "1010"},
+            {"CasinoWar", "Ks 9h", {"chip2", "ok"}, "noBet", "1010"},
+            // A surrender's half of the ante comes back as the table opens for bets.
+            {"CasinoWar", "9d 9c", {"chip2", "ok", "noBet"}, "surrender", "995"}};
   for (const auto& c : CASES) {
     RunApp({.table = c.table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
@@ -677,7 +680,7 @@ TEST(WarTables, TheMainBetsResultReachesThePanelsAsBettingOpens) {
       }
       ASSERT_FALSE(IsPlaying()) << c.table;
       app.Settle();
-      EXPECT_EQ(panel("userMoneyPanel"), "1010") << c.table;
+      EXPECT_EQ(panel("userMoneyPanel"), c.balance) << c.table;
       EXPECT_EQ(panel("currentBetPanel"), "0") << c.table;
     });
   }
