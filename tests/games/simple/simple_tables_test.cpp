@@ -686,7 +686,8 @@ TEST(WarTables, TheMainBetsResultReachesThePanelsAsBettingOpens) {
   }
 }
 
-// The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.
+// The Perfect Match's winnings stand as stacks of its stake, one for each time it pays: the first
+// on its spot beside the stake, the others in a row above it.
 TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -695,9 +696,12 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
     app.Tap("stand");
     SecondsUntil(app, [&] { return app.Shows("Match one card"); });
     const size_t staked = StacksWithin("chipLayer").size();
-    app.Wait(1.77 + 0.5);
+    EXPECT_EQ(StacksWithin("perfectMatchSpot").size(), 1);
+    app.Wait(1.77 + 0.8);
     EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 3)
         << testing::PrintToString(StacksWithin("chipLayer"));
+    EXPECT_EQ(StacksWithin("perfectMatchSpot").size(), 2)
+        << testing::PrintToString(StacksWithin("perfectMatchSpot"));
     app.Settle();
     // The 9 of hearts pairs the dealer's better card: the ante pushes and one match pays 3 to 1.
     EXPECT_EQ(app.Bankroll(), 1000 + 15);
