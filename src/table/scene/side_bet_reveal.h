@@ -78,6 +78,9 @@ struct SideBetReveal {
   // A part of a stake left over stands as one more stack of the stake, as a win at one and a half
   // times the stake stands as two.
   bool partStackCounts = false;
+  // Seconds at normal speed from the last stack that stands beside the stake to the first in the
+  // row, where they differ from the gap between piles.
+  std::optional<double> afterBeside = {};
   // Where set, the last stack that stands beside the stake holds the next for this many seconds
   // whatever the table's pace, as a chip's flight at normal pace; those after it keep the gap.
   std::optional<double> besideHold = {};

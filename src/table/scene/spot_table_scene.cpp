@@ -111,7 +111,9 @@ Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
       co_await Wait(*how.besideHold);
       continue;
     }
-    const double gap = stack + 1 < beside ? how.besideGap.value_or(between) : between;
+    const double gap = stack + 1 < beside    ? how.besideGap.value_or(between)
+                       : stack + 1 == beside ? how.afterBeside.value_or(between)
+                                             : between;
     co_await Beat(last ? how.payTime.value_or(between) : gap);
   }
 }
@@ -270,6 +272,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
              .partCounts = reveal.partStackCounts,
              .payTime = reveal.payTime,
              .gap = reveal.pileGap,
+             .afterBeside = reveal.afterBeside,
              .besideHold = reveal.besideHold,
              .sharesWhenShort = !reveal.stakeEachInShortRow});
       } else {

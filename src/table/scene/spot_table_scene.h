@@ -79,6 +79,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     std::optional<double> gap = {};
     // The gap between stacks that stand beside the stake, where it is another.
     std::optional<double> besideGap = {};
+    // The gap after the last of them, before the row's first, where it is another.
+    std::optional<double> afterBeside = {};
     // Where set, the last stack beside the stake holds the next for this many seconds whatever
     // the table's pace, in place of a gap.
     std::optional<double> besideHold = {};

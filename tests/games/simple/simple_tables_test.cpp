@@ -649,16 +649,19 @@ TEST(PokerWarTable, TheBalancePaysForATradeAsTheNewCardComes) {
   });
 }
 
-// A won hand's chips go home before the cards, but the bet panel keeps the ante, and the balance
-// its stake, until the cards have gone and betting opens again.
+// A won or surrendered hand's chips go home before the cards, but the bet panel keeps the ante, and
+// the balance its stake, until the cards have gone and betting opens again.
 TEST(WarTables, TheMainBetsResultReachesThePanelsAsBettingOpens) {
   const struct {
     const char* table;
     const char* cards;
     std::vector<std::string> steps;
     const char* decides;
-  } CASES[]{{"PokerWar", "Ks 9h 2c", {"chip2", "ok", "noBet"}, "stand"},
-            {"CasinoWar", "Ks 9h", {"chip2", "ok"}, "noBet"}};
+    const char* balance;
+  } CASES[]{{"PokerWar", "Ks 9h 2c", {"chip2", "ok", "noBet"}, "stand", "1010"},
+            {"CasinoWar", "Ks 9h", {"chip2", "ok"}, "noBet", "1010"},
+            // A surrender's half of the ante comes back as the table opens for bets.
+            {"CasinoWar", "9d 9c", {"chip2", "ok", "noBet"}, "surrender", "995"}};
   for (const auto& c : CASES) {
     RunApp({.table = c.table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
@@ -677,13 +680,14 @@ TEST(WarTables, TheMainBetsResultReachesThePanelsAsBettingOpens) {
       }
       ASSERT_FALSE(IsPlaying()) << c.table;
       app.Settle();
-      EXPECT_EQ(panel("userMoneyPanel"), "1010") << c.table;
+      EXPECT_EQ(panel("userMoneyPanel"), c.balance) << c.table;
       EXPECT_EQ(panel("currentBetPanel"), "0") << c.table;
     });
   }
 }
 
-// The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.
+// The Perfect Match's winnings stand as stacks of its stake, one for each time it pays: the first
+// on its spot beside the stake, the others in a row above it.
 TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -692,9 +696,12 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
     app.Tap("stand");
     SecondsUntil(app, [&] { return app.Shows("Match one card"); });
     const size_t staked = StacksWithin("chipLayer").size();
-    app.Wait(1.77 + 0.5);
+    EXPECT_EQ(StacksWithin("perfectMatchSpot").size(), 1);
+    app.Wait(1.77 + 0.8);
     EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 3)
         << testing::PrintToString(StacksWithin("chipLayer"));
+    EXPECT_EQ(StacksWithin("perfectMatchSpot").size(), 2)
+        << testing::PrintToString(StacksWithin("perfectMatchSpot"));
     app.Settle();
     // The 9 of hearts pairs the dealer's better card: the ante pushes and one match pays 3 to 1.
     EXPECT_EQ(app.Bankroll(), 1000 + 15);

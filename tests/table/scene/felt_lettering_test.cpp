@@ -248,6 +248,12 @@ const ResultRound ROUNDS[] = {
      {"settle", "cards 8 17 14", "tap chip2", "tap chip2", "tap deal", "settle", "tap raise"},
      8},
     {"RedDogThreeOfAKind", "RedDog", {"settle", "cards 44 45 46", "tap chip2", "tap deal"}, 14},
+    // A Perfect Match's first stack beside its stake, the rest in the row above it.
+    {"PokerWarMatchesBoth",
+     "PokerWar",
+     {"settle", "cards 35 33 32", "tap chip2", "tap ok", "settle", "tap enterBet", "settle",
+      "tap chip1", "tap deal", "settle", "tap stand"},
+     8},
     {"BaccaratTie", "Baccarat", {"settle", "cards 8 9 10 11 20 21", "tap tieBet", "tap deal"}, 11},
     // What three guesses have won stands in two stacks once the next guess is asked for. Each win
     // stops on the dealer's side on its way.

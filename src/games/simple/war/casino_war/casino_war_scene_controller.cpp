@@ -170,7 +170,7 @@ Sequence CasinoWarSceneController::AnimOutcome() {
 
 // Half the ante is the player's again and the other half goes to the dealer, while the line still
 // tells of the tie. No banner shows, but the hand counts as lost: its loss is on record, and the
-// surrenders are a share of the hands.
+// surrenders are a share of the hands. The money panels keep the ante until betting opens again.
 Sequence CasinoWarSceneController::AnimSurrender() {
   // The whole ante comes back first, and then the forfeited half goes out, pauses on its way and
   // goes on to the dealer.
@@ -181,8 +181,6 @@ Sequence CasinoWarSceneController::AnimSurrender() {
                               GetRound().StakeOn(Ante) - _refund);
   co_await Beat(0.65);
   _chipController.MoveChipsToTargetPos(forfeited, _chipController.DealerPos(), false);
-  MarkShown(Ante);
-  UpdateBettingUI();
   co_await Beat(0.75);
   // A Tie bet won before the surrender is still the hand's win.
   ReportBiggestWin(Returned({Tie}));

@@ -17,8 +17,9 @@ SpotTable {
 
     HandRankLabel { id: outcomeLine; x: 1080; y: 510; z: 4; slideX: -40; slideY: 0 }
 
-    // Its winnings stand as a row of stacks of its stake on the felt above it, left of the cards.
-    BonusSpot { id: perfectMatchSpot; at: Qt.point(580, 720); text: "Perfect Match"; side: true; winFelt: Qt.rect(420, 570, 320, 90) }
+    // Its winnings stand as stacks of its stake: the first beside the stake, the others in a row on
+    // the felt above it, left of the cards.
+    BonusSpot { id: perfectMatchSpot; at: Qt.point(580, 720); text: "Perfect Match"; side: true; winFelt: Qt.rect(420, 570, 320, 90); winStacksBeside: 1 }
     BetSpot { id: anteSpot; at: Qt.point(860, 740); text: "Ante" }
     BetSpot { id: tradeSpot; at: Qt.point(1010, 740); text: "Trade" }
     BetSpot { id: raiseSpot; at: Qt.point(1160, 740); text: "Raise" }

@@ -159,9 +159,13 @@ Sequence PokerWarSceneController::AnimPerfectMatch() {
   if (GetRound().StakeOn(PerfectMatch) <= 0) co_return;
   const PokerWarPerfectMatchType type = _showdown.perfectMatchType;
   LightPerfectMatchRow(type);
-  const SideBetReveal reveal{PerfectMatch, PERFECT_MATCH_NAMES[static_cast<int>(type)].winText,
-                             "No matches", _showdown.perfectMatchWinMoney};
-  co_await RevealSideBet(InStacksOfStake(reveal), PERFECT_MATCH_REVEAL);
+  SideBetReveal reveal =
+      InStacksOfStake({PerfectMatch, PERFECT_MATCH_NAMES[static_cast<int>(type)].winText,
+                       "No matches", _showdown.perfectMatchWinMoney});
+  // The first stack of the winnings joins the stake on its spot, and the rest follow in the row
+  // above it a moment later.
+  reveal.afterBeside = 0.2;
+  co_await RevealSideBet(reveal, PERFECT_MATCH_REVEAL);
   co_await Beat(1);
 }
 
