@@ -417,6 +417,63 @@ TEST(NineCardFortuneFlushClient, AWinLargerThanItsRowsStandsInStakesAndGoesHomeA
   });
 }
 
+// The marker stands through the deal where the bets left it: on the raise once the last side bet
+// is answered, on the 9 Card Bonus when its chips are dealt, and after a rebet from the colours on
+// the last of the Player's 6 and the 9 Card Bonus that it laid, or nowhere. The deal then takes it
+// to the raise.
+TEST(NineCardFortuneFlushClient, TheMarkerStandsThroughTheDealWhereTheBetsLeftIt) {
+  const std::vector<std::string> spots{"anteSpot", "first3Spot", "player6Spot", "bonus9Spot",
+                                       "raiseSpot"};
+  const struct {
+    int differentBets;
+    std::vector<std::string> firstHand;  // played out and folded first, where given
+    std::vector<std::string> taps;
+    std::string marked;
+    bool autoRebet = false;
+  } cases[] = {
+      {0, {}, {"red", "chip2", "ok", "noBet", "noBet", "noBet"}, "raiseSpot"},
+      {0, {}, {"red", "chip2", "ok", "enterBet", "enterBet", "enterBet"}, "raiseSpot"},
+      {1, {}, {"red", "chip2", "ok", "noBet", "noBet", "enterBet", "chip1", "deal"}, "bonus9Spot"},
+      {0, {"red", "chip2", "ok", "noBet", "enterBet", "enterBet"}, {"rebet"}, "bonus9Spot"},
+      {0, {"red", "chip2", "ok", "noBet", "enterBet", "noBet"}, {"rebet"}, "player6Spot"},
+      {0, {"red", "chip2", "ok", "enterBet", "noBet", "noBet"}, {"rebet"}, "none"},
+      // A rebet of its own.
+      {0, {"red", "chip2", "ok", "noBet", "enterBet", "noBet"}, {}, "player6Spot", true},
+  };
+  for (const auto& c : cases) {
+    AtTable(1000,
+            [&](lab::Driver& app) {
+              app.Settle();
+              if (!c.firstHand.empty()) {
+                app.Cards(BLACK_ONLY);
+                for (const std::string& tap : c.firstHand) app.Play({tap});
+                app.Settle();
+                app.Cards(BLACK_ONLY);
+                app.Tap("fold");
+                // Away from the hand's end until the rebet lays its bets.
+                const auto playing = [] { return BaseGameScene::Instance->IsGamePlaying(); };
+                if (c.autoRebet) SecondsUntil(app, [&] { return !playing(); });
+                while (c.autoRebet && !playing()) {
+                  ASSERT_EQ(MarkedSpot(spots), "none");
+                  app.Wait(0.05);
+                }
+                if (!c.autoRebet) app.Settle();
+              }
+              for (const std::string& tap : c.taps) {
+                app.Settle();
+                app.Tap(tap);
+              }
+              app.Wait(0.5);
+              EXPECT_EQ(MarkedSpot(spots), c.marked) << c.marked;
+              app.Settle();
+              ASSERT_TRUE(app.CanTap("raise"));
+              EXPECT_EQ(MarkedSpot(spots), "raiseSpot");
+            },
+            {{Key::NineCardBonusSettingDifferentBet, c.differentBets},
+             {Key::AutoStartGameOption, c.autoRebet}});
+  }
+}
+
 TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {
   AtTable(1000,
           [](lab::Driver& app) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <tuple>
 
 #include "app/sound/audio_name.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
+#include "app/widgets/chip_item.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -218,6 +222,42 @@ TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
     EXPECT_NEAR(setOff[1] - setOff[0], 0.1, 0.02);
     EXPECT_NEAR(setOff[2] - setOff[1], 0.1, 0.02);
   });
+}
+
+// The ante stands in the table's own chips, the largest first from the foot of the pile, each
+// stack up to seven high: the largest chip that the amount left still covers, again and again.
+TEST(HiLoGameController, LaysTheAnteInItsOwnChipsLargestFirst) {
+  for (const auto& [ante, chips] : {std::pair<int, std::vector<int>>{137, {100, 25, 10, 1, 1}},
+                                    {1234, {1000, 100, 100, 25, 5, 1, 1, 1, 1}},
+                                    // No chip of 50,000 here, and three stacks at the most.
+                                    {50000, std::vector<int>(21, 1000)}}) {
+    RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+      app.Settle();
+      app.SetBankroll(100000);
+      UserController::GetInstance().SetLastBet(0, ante);
+      app.Open("HiLo");
+      app.Settle();
+      app.Tap("lastBet");
+      app.Settle();
+      std::vector<std::pair<Vec2, Decimal>> shown;
+      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+        if (!chip.IsShown() || !chip.FindOptional("chipFace")) continue;
+        for (const auto& kept : chip.State()->kept) {
+          if (const auto* item = dynamic_cast<const ChipItem*>(kept.get())) {
+            shown.emplace_back(chip.WorldPosition(), item->GetMoney());
+          }
+        }
+      }
+      // Stack by stack from the left, each from its foot.
+      std::ranges::sort(shown, [](const auto& a, const auto& b) {
+        return std::pair(std::lround(a.first.x), a.first.y) <
+               std::pair(std::lround(b.first.x), b.first.y);
+      });
+      std::vector<int> laid;
+      for (const auto& [at, money] : shown) laid.push_back(static_cast<int>(money.ToInt64()));
+      EXPECT_EQ(laid, chips) << ante;
+    });
+  }
 }
 
 // Once a right guess is paid, both stand half-dimmed until the next card is up.

@@ -50,6 +50,7 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   // A large win's chips are still on their way home as the hand goes on.
   _revealAwaitsLargePiles = false;
+  _trailStaysAtDeal = true;
   Pace({&_cardController, &_userHandRankItem});
   // The money comes a moment in, and the colours a moment after. The chips are laid out as the
   // first colour of a visit brings them.
@@ -110,8 +111,21 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
           .dealReadsLastListed = true};
 }
 
+// The marker stands through the deal where the bets left it: on the raise once the last side bet
+// is answered, on the 9 Card Bonus when its chips are dealt, and after a rebet on the last of the
+// Player's 6 and the 9 Card Bonus that it laid, or where it stood before.
 void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {
   SetColour(_isRed);
+  if (_dealtByRebet) {
+    if (stakes[NineCardBonus] > 0) {
+      MoveTrailTo(NineCardBonus);
+    } else if (stakes[Player6] > 0) {
+      MoveTrailTo(Player6);
+    }
+  } else if (!_settingPanel.EnableDifferentBet() || stakes[NineCardBonus] == 0) {
+    MoveTrailTo(Raise);
+  }
+  _isMarkerAwayAtRebet = false;
   _server.RequestStartGame(stakes, _isRed);
 }
 
@@ -131,6 +145,7 @@ void NineCardFortuneFlushClient::OpenBetting() {
   }
   _buttons.Show({{"rebet", "Rebet", [this] {
                     SetColour(_isRed);
+                    _isMarkerAwayAtRebet = true;
                     RebetNow();
                     // Out of sight, so that the chips are there beside the colours after the hand.
                     FillChipsOnce();
@@ -320,6 +335,8 @@ void NineCardFortuneFlushClient::FinishHand() {
   // A rebet of its own comes a moment on. The colours and Rebet stand until then, but a tap on
   // them would deal the hand a second time, so they take none.
   if (!_isAskingColour && !IsGamePlaying() && Settings().AutoRebet()) {
+    _isMarkerAwayAtRebet = true;
+    _trail.Dissmiss();
     GetNode().Set("colourChosen", false);
     GetNode().Set("askingColour", true);
     _buttons.ShowDimmed({"rebet"}, {{"rebet", "Rebet", [] {}}}, "rebet");

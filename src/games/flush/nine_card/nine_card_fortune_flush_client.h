@@ -21,9 +21,12 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   // Each hand begins with the colour, unless it rebets by itself.
   void OpenBetting() override;
   // A rebet of its own that is refused asks for the ante in the colour last played.
+  // A rebet from the colours, or of its own, lays its bets with the marker away.
   void ShowPhase(SpotId spot, bool takesChips) override {
     if (!_isAskingColour) SetColour(_isRed);
+    if (takesChips) _isMarkerAwayAtRebet = false;
     SpotTableScene::ShowPhase(spot, takesChips);
+    if (_isMarkerAwayAtRebet) _trail.Dissmiss();
   }
   // A chip tapped while the colour is asked plays the last colour.
   void OnChipBetClick(Decimal chip) override;
@@ -44,6 +47,8 @@ class NineCardFortuneFlushClient : public SpotTableScene,
 
   bool _isRed = true;
   bool _isAskingColour = false;
+  // The marker stays away while a rebet begun with it away lays its bets.
+  bool _isMarkerAwayAtRebet = false;
   // A hand has been dealt since the table opened.
   bool _hasDealt = false;
   Task _chipsBesideColours;
