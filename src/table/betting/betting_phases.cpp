@@ -149,6 +149,7 @@ std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
 
 void BettingPhases::Restart() {
   _cleared.reset();
+  _lastSkipped.reset();
   Lay({});
   if (const std::optional<size_t> first = EnabledFrom(ANTE)) return AskAfterPause(*first);
   if (_state != State::Idle) AskForABet();
@@ -284,6 +285,7 @@ void BettingPhases::PassOn() {
 }
 
 void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
+  _lastSkipped = skipped ? std::optional<SpotId>(Phase().spot) : std::nullopt;
   const double left =
       skipped ? Phase().skipLeaveDelay.value_or(Phase().leaveDelay) : Phase().leaveDelay;
   const bool scaled = !_plan.fixedPhaseWaits;

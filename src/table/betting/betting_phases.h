@@ -68,6 +68,8 @@ class BettingPhases : public Owner {
   Decimal LaidTotal() const { return _stakes.Total(); }
   // From Rebet laying its chips until they are dealt or the bets are asked for again.
   bool IsRebetting() const { return _rebetting; }
+  // The bet whose No Bet handed the turn on last this round, if the last answer was one.
+  std::optional<SpotId> LastSkipped() const { return _lastSkipped; }
 
  private:
   // Idle is when every bet is turned off.
@@ -125,6 +127,7 @@ class BettingPhases : public Owner {
   size_t _phase = 0;
   // From Rebet to the deal, or until the rebet falls back to asking.
   bool _rebetting = false;
+  std::optional<SpotId> _lastSkipped;
   // The turn whose stake was last cleared since betting opened.
   std::optional<size_t> _cleared;
 };

@@ -54,6 +54,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void LastBetNow() { _betting.LastBetNow(); }
   // Gives back what lies on these spots; past the ante the player is asked for them again.
   void TakeBackBets(const std::vector<SpotId>& spots) { _betting.TakeBack(spots); }
+  // The bet whose No Bet was the last answer before the deal, if it was one.
+  std::optional<SpotId> LastSkippedBet() const { return _betting.LastSkipped(); }
 
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.

@@ -474,6 +474,46 @@ TEST(NineCardFortuneFlushClient, TheMarkerStandsThroughTheDealWhereTheBetsLeftIt
   }
 }
 
+// The speed comes into reach with a Rebet, the 9 Card Bonus's Deal, or a Player's 6 passed by
+// where no bonus follows; a hand dealt as the last side bet is answered plays without it.
+TEST(NineCardFortuneFlushClient, OffersTheSpeedOnlyWhereTheBetsDealWithIt) {
+  const struct {
+    int differentBets, bonus9;
+    std::vector<std::string> taps;
+    bool showsSpeed;
+  } cases[] = {
+      {0, 1, {"red", "chip2", "ok", "noBet", "noBet", "noBet"}, false},
+      {0, 1, {"red", "chip2", "ok", "enterBet", "enterBet", "enterBet"}, false},
+      {1, 1, {"red", "chip2", "ok", "noBet", "noBet", "enterBet", "chip1", "deal"}, true},
+      {0, 0, {"red", "chip2", "ok", "noBet", "noBet"}, true},
+      {0, 0, {"red", "chip2", "ok", "noBet", "enterBet"}, false},
+      {0, 1, {"red", "rebet"}, true},
+  };
+  for (const auto& c : cases) {
+    AtTable(1000,
+            [&](lab::Driver& app) {
+              app.Settle();
+              if (c.taps.back() == "rebet") {
+                app.Cards(BLACK_ONLY);
+                app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+                app.Settle();
+                app.Tap("fold");
+                app.Settle();
+              }
+              for (const std::string& tap : c.taps) {
+                app.Settle();
+                if (tap == "red" && !app.CanTap("red")) continue;
+                app.Tap(tap);
+              }
+              app.Settle();
+              ASSERT_TRUE(app.CanTap("raise"));
+              EXPECT_EQ(app.CanTap("speedPanel"), c.showsSpeed) << c.taps.back();
+            },
+            {{Key::NineCardBonusSettingDifferentBet, c.differentBets},
+             {Key::NineCardBonusSettingBonus9, c.bonus9}});
+  }
+}
+
 TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {
   AtTable(1000,
           [](lab::Driver& app) {

@@ -126,7 +126,13 @@ void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {
     MoveTrailTo(Raise);
   }
   _isMarkerAwayAtRebet = false;
+  // The speed comes with a Rebet, the 9 Card Bonus's Deal, or a Player's 6 passed by where no
+  // bonus follows; a hand dealt as the last side bet is answered plays on without it.
+  const bool bonusDealt = _settingPanel.EnableDifferentBet() && stakes[NineCardBonus] > 0;
+  const bool player6Passed = !_settingPanel.EnableBonus9Bet() && LastSkippedBet() == Player6;
+  const bool showsSpeed = _dealtByRebet || bonusDealt || player6Passed;
   _server.RequestStartGame(stakes, _isRed);
+  if (!showsSpeed) _speedPanel.Dissmiss();
 }
 
 void NineCardFortuneFlushClient::OpenBetting() {
