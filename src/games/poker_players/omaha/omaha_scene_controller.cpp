@@ -34,6 +34,7 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
               .beforeChips = 0,
               .beforeMoney = 0.2,
               .beforeOpen = 2,
+              .buildsChips = false,
               .opensFirst = true};
   _cards.FollowSpeedTwice();
   // Its cards turn over in the flip time at its pace, once.

@@ -64,8 +64,13 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
                 .restart = [this] { OnClickRestartNow(); }}) {
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
-  // The settings open with the table, and the money shows a moment later.
-  _opening = {.beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0, .opensFirst = true};
+  // The settings open with the table, and the money shows a moment later. Nothing is bet with
+  // chips here, so the chip bar never comes up.
+  _opening = {.beforeChips = 0.25,
+              .beforeMoney = 0.2,
+              .beforeOpen = 0,
+              .buildsChips = false,
+              .opensFirst = true};
   _buttons.RaisePanel().OnClose([this] { OnRaisePanelShown(false); });
   ApplyTiming(1);
   // A free refill comes through the bus, not through the engine.
@@ -520,6 +525,8 @@ void ComputerPokerScene::OnClickRestartNow() {
 
 Sequence ComputerPokerScene::AnimStopNow() {
   _buttons.DismissRestartButton();
+  // A hand given up during its payout lets its dimmer go before the cards are swept.
+  _seats.HideBlackMask();
   co_await AnimClearTable();
   co_await AnimGoOn(AUTO_START_DELAY);
 }
