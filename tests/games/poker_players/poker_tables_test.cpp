@@ -1215,8 +1215,6 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
   }
 }
 
-// Hold'em opens its settings, with the speed, a frame into its opening, where Stud opens its own
-// at once and lets a frame pass after them: its money comes a frame later after its settings.
 // The players bet from their stacks at the table: no chip bar comes up as a table opens, nor
 // during a hand.
 TEST(PokerTables, NoTableOffersAChipBar) {
@@ -1237,6 +1235,8 @@ TEST(PokerTables, NoTableOffersAChipBar) {
   }
 }
 
+// Hold'em opens its settings, with the speed, a frame into its opening, where Stud opens its own
+// at once and lets a frame pass after them: its money comes a frame later after its settings.
 TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
     const auto framesToSettings = [&](const char* table) {
@@ -1605,6 +1605,37 @@ TEST(PokerTables, AFoldedHandIsStillNamedOnTheStreetsThatFollow) {
   }
 }
 
+// The human folds on the river and two computers who hold kings alike show their hands down. Once
+// a winner is shown over the dimmed table he starts a new hand: the dimmer fades away as the
+// cards fly in, not once they have gone.
+TEST(PokerTables, ANewHandDuringThePayoutLetsTheDimmerGoFirst) {
+  // The computers are drawn at random as the table opens: a fixed draw keeps both playing on.
+  Random::Seed(1);
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    OpenSettings(app);
+    app.Slide("optionPlayers", 3);
+    LeaveSettings(app);
+    app.Cards(Ids("3c 4d  Ks Kc  Kd Kh  Ah Ts 7c 2s 9h"));
+    const Node stage = BaseGameScene::Instance->GetNode();
+    const Node mask = stage.Find("resultMask");
+    const int river = Ids("9h").front();
+    app.Play({"deal"});
+    for (int turn = 0; turn < 12 && !CardPlace(river); ++turn) {
+      if (!app.CanTap("check") && !app.CanTap("call")) break;
+      app.Play({app.CanTap("check") ? "check" : "call"});
+    }
+    ASSERT_TRUE(app.CanTap("fold"));
+    app.Tap("fold");
+    for (int frame = 0; frame < 3000 && !(mask.IsActive() && mask.Alpha() == 1); ++frame) {
+      app.Step();
+    }
+    ASSERT_TRUE(mask.IsActive() && mask.Alpha() == 1) << "no winner shown";
+    app.Tap("restart");
+    app.Wait(0.3);
+    EXPECT_TRUE(stage.Find("seat1").IsActive()) << "the seats are cleared already";
+    EXPECT_LT(mask.Alpha(), 0.9);
+  });
+}
 // The card shown on each card on the table that is framed as one that makes a hand.
 // With `humansOnly`, the cards lit as the human's alone.
 void CollectLit(Node node, CardIds& lit, bool humansOnly = false) {

@@ -525,6 +525,8 @@ void ComputerPokerScene::OnClickRestartNow() {
 
 Sequence ComputerPokerScene::AnimStopNow() {
   _buttons.DismissRestartButton();
+  // A hand given up during its payout lets its dimmer go before the cards are swept.
+  _seats.HideBlackMask();
   co_await AnimClearTable();
   co_await AnimGoOn(AUTO_START_DELAY);
 }
