@@ -82,19 +82,21 @@ SpotTable {
     BetSpot { id: bonus16Spot; at: Qt.point(1788, 430); text: "Bonus 16"; side: true }
     BetSpot { id: c21InsuranceSpot; at: Qt.point(480, 232); text: "Insure 21"; side: true }
 
-    // A 21 bonus that won, between the dealer's cards and the player's, apart from the words of
-    // the win.
+    // A 21 bonus that won, beside the dealer's two cards and clear of the tray, the lettering of
+    // the felt and the words of the win; a long one takes a third line.
     Plate {
         id: bonusBanner
 
         property string text
 
-        x: 960 - width / 2
-        y: 316
+        readonly property real widest: 1475 - x
+
+        x: 1090
+        y: 200 - height / 2
         z: 5
-        width: Math.max(420, bonusText.implicitWidth + 96)
-        height: 120
-        radius: height / 2
+        width: Math.min(widest, Math.max(300, bonusText.implicitWidth + 64))
+        height: Math.max(120, bonusText.contentHeight + 40)
+        radius: 60
         visible: false
         gradient: Theme.gold
         readonly property bool resultWords: true
@@ -102,10 +104,12 @@ SpotTable {
         TextLabel {
             id: bonusText
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, bonusBanner.widest - 64)
             color: Theme.ink
             font.pixelSize: Theme.textBody
             font.weight: Font.ExtraBold
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
             markup: bonusBanner.text
         }
     }

@@ -1594,6 +1594,23 @@ TEST(Spanish21SceneController, ABonusBannerStandsBesideTheWordsOfTheWin) {
   });
 }
 
+// A 21 bonus's banner stands beside the dealer's two cards, on neither a card nor the felt's
+// lettering, its longest words wrapped within its place.
+TEST(Spanish21SceneController, ABonusBannerLiesOnNothing) {
+  for (const int width : {1920, 2340, 1440}) {
+    RunApp({.table = "Spanish21", .width = width}, [&](lab::Driver& app) {
+      app.Settle();
+      app.Cards(Ids("7s Js 7h 7h 7h"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+      app.Tap("hit");
+      const Node banner = BaseGameScene::Instance->Find("bonusBanner");
+      SecondsUntil(app, [&] { return banner.IsShown() && banner.Alpha() >= 1; });
+      EXPECT_TRUE(app.Shows("7,7,7 suited and dealer's up card 7\npay 200 to 1")) << width;
+      EXPECT_THAT(lab::WordsOnTheTable(), testing::IsEmpty()) << width;
+    });
+  }
+}
+
 // A hand's few chips leave together and are heard once as they go.
 TEST(Spanish21SceneController, AFewChipsLeavingTogetherAreHeardOnce) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
