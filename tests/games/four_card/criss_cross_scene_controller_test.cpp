@@ -14,6 +14,7 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/ui/scenes.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -593,6 +594,42 @@ TEST(CrissCrossSceneController, KeepsAFoldedStreetLitAndAsksTheNextAntesUnlit) {
     EXPECT_EQ(lit(), "none");
     app.Play({"ok"});
     EXPECT_EQ(lit(), "fiveCardSpot");
+  });
+}
+
+// Whether the Ante Down has its own light on it, beside the table's.
+bool AnteDownLit() {
+  const Node light = Scenes::Root().Find("anteDownTrail");
+  if (!light.IsShown()) return false;
+  const Vec2 off = light.WorldPosition() - Scenes::Root().Find("anteDownSpot").WorldPosition();
+  return std::abs(off.x) < 1 && std::abs(off.y) < 1;
+}
+
+// Both antes are lit while they are asked for: from the opening, and as Last Bet asks for them
+// again. The Ante Down's light goes with the bonus's question and with the deal,
+// and stays out while the antes are asked for unlit after a fold.
+TEST(CrissCrossSceneController, LightsBothAntesWhileTheyAreAskedFor) {
+  AtTable([](lab::Driver& app) {
+    const auto antes = [] {
+      return MarkedSpot({"anteAcrossSpot", "fiveCardSpot", "acrossSpot"}) +
+             (AnteDownLit() ? " and Ante Down" : "");
+    };
+    EXPECT_EQ(antes(), "anteAcrossSpot and Ante Down");
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok"});
+    EXPECT_EQ(antes(), "fiveCardSpot");
+    app.Play({"noBet"});
+    EXPECT_EQ(antes(), "acrossSpot");
+    app.Tap("fold");
+    app.Settle();
+    EXPECT_EQ(antes(), "none");
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Play({"raise1", "raise1", "raise1"});
+    app.Settle();
+    app.Tap("lastBet");
+    app.Settle();
+    EXPECT_EQ(antes(), "anteAcrossSpot and Ante Down");
   });
 }
 

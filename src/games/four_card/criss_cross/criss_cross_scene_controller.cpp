@@ -113,6 +113,21 @@ void CrissCrossSceneController::ShowPhase(SpotId spot, bool takesChips) {
   if (spot != Ante) _antesUnlit = false;
   SpotTableScene::ShowPhase(spot, takesChips);
   if (_antesUnlit) _trail.Dissmiss();
+  LightAnteDown(spot == Ante && _trail.IsActive());
+}
+
+void CrissCrossSceneController::MarkOpeningSpot() {
+  MoveTrailTo(Ante);
+  LightAnteDown(true);
+}
+
+void CrissCrossSceneController::LightAnteDown(bool isLit) {
+  isLit ? _anteDownTrail.MoveToPos(Chips()[AnteDown].Place()) : _anteDownTrail.Dissmiss();
+}
+
+void CrissCrossSceneController::RequestStartGame(const Stakes& stakes) {
+  LightAnteDown(false);
+  _server.RequestStartGame(stakes);
 }
 
 // The hand's figures come first and stay beside the cross until the felt is cleared; the chips
