@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "app/sound/audio_name.h"
 #include "app/text/money_text.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -594,6 +595,24 @@ TEST(CrissCrossSceneController, KeepsAFoldedStreetLitAndAsksTheNextAntesUnlit) {
     EXPECT_EQ(lit(), "none");
     app.Play({"ok"});
     EXPECT_EQ(lit(), "fiveCardSpot");
+  });
+}
+
+// A street's bet is heard by its chips, without a tap; a fold has its tap.
+TEST(CrissCrossSceneController, BetsAStreetWithoutATapsSound) {
+  AtTable([](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const auto heard = [&app](const char* tap) {
+      const EffectsHeard ear;
+      app.Play({tap});
+      return std::pair(ear.Count(AudioName::BUTTON_TAP), ear.Count(AudioName::CHIP_MOVE) > 0);
+    };
+    EXPECT_EQ(heard("raise2"), std::pair(size_t{0}, true));
+    app.Settle();
+    EXPECT_EQ(heard("fold").first, 1U);
   });
 }
 

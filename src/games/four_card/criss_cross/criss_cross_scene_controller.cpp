@@ -77,6 +77,8 @@ void CrissCrossSceneController::OfferStreet(CrissCrossPokerBettingPhase street) 
                                   "Bet " + std::to_string(count) + "×", ante * count,
                                   [this, count] { _streetBet = AnimBetOnStreet(count); }));
     if (count < CrissCrossPokerServer::MAX_BET_COUNT) choices.back().look = Choice::Look::Plain;
+    // A street's bet is heard by its chips alone.
+    choices.back().silent = true;
   }
   _buttons.Show(SLOTS, std::move(choices));
 }
