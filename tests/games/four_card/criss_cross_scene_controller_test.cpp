@@ -616,6 +616,38 @@ TEST(CrissCrossSceneController, BetsAStreetWithoutATapsSound) {
   });
 }
 
+// The speed stays in reach with a finished hand, until the felt is cleared: Last Bet takes it away
+// as it asks for the antes again, and Rebet keeps it for the hand it deals. After a fold it goes as
+// the antes are asked for.
+TEST(CrissCrossSceneController, KeepsTheSpeedInReachUntilTheFeltIsCleared) {
+  AtTable([](lab::Driver& app) {
+    PlayAStraightAcrossToTheShowdown(app);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Tap("lastBet");
+    app.Wait(0.75);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("ok"));
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    app.Wait(1);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Play({"raise1", "raise1", "raise1"});
+    app.Settle();
+    app.Tap("rebet");
+    app.Settle();
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
 // Whether the Ante Down has its own light on it, beside the table's.
 bool AnteDownLit() {
   const Node light = Scenes::Root().Find("anteDownTrail");

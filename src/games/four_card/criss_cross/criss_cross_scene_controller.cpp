@@ -50,6 +50,7 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
           .askDelay = 0,
           .dealDelay = 0,
           .rebetDelay = 0,
+          .speedAtRebet = true,
           .clearPause = 1,
           .lastBetPause = 0.5,
           .fixedLastBetPause = true,
@@ -259,6 +260,8 @@ void CrissCrossSceneController::CleanUp(RoundEnd how) {
 
 void CrissCrossSceneController::OpenBetting() {
   if (!_isHandOnFelt) return OpenBets();
+  // The speed stays in reach with the hand until the felt is cleared.
+  _speedPanel.Show();
   if (_clearsFeltItself) {
     _clearing = AnimClearFelt(_settingPanel.AutoRebet() ? NextBets::Rebet : NextBets::Open);
     return;
@@ -281,12 +284,15 @@ Sequence CrissCrossSceneController::AnimClearFelt(NextBets next) {
   _payoutPanel.ResetHightLight();
   _resultPanel.Dismiss();
   if (next == NextBets::Open) {
+    _speedPanel.Dissmiss();
     _antesUnlit = true;
     OpenBets();
     co_return;
   }
   co_await Beat(0.8);
-  // A bet the bankroll no longer covers leaves the player at the ante with the chips.
+  // A bet the bankroll no longer covers leaves the player at the ante with the chips; a rebet that
+  // is laid brings the speed back.
+  _speedPanel.Dissmiss();
   next == NextBets::Rebet ? RebetNow() : LastBetNow();
 }
 
