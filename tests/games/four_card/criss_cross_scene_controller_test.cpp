@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -645,6 +646,22 @@ TEST(CrissCrossSceneController, KeepsTheSpeedInReachUntilTheFeltIsCleared) {
     app.Settle();
     EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
     EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
+// A fold stands a second before its chips go to the dealer, also with no card to turn.
+TEST(CrissCrossSceneController, AFoldStandsASecondBeforeItsChipsGo) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::ShowCardAfterFoldOption + std::string("Criss Cross Poker"), 0);
+  });
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const std::vector<double> off = ChipsSettingOffWithin(app, "fold", 1.5);
+    ASSERT_FALSE(off.empty());
+    EXPECT_NEAR(off.front(), 1, 0.06);
   });
 }
 

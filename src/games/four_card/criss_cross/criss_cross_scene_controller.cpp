@@ -179,8 +179,9 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
     for (const std::vector<int>& street : TURNED_BY)
       down.insert(down.end(), street.begin(), street.end());
     co_await _cardController.ShowCommunity(std::move(down));
-    co_await Beat(1);
   }
+  // The fold stands a moment, its cards shown or not, before its chips go.
+  co_await Beat(1);
   // The hand and each line already bet are counted as folded.
   ReportFold();
   for (const SpotId street : {Across, Down}) {
