@@ -617,6 +617,34 @@ TEST(CrissCrossSceneController, BetsAStreetWithoutATapsSound) {
   });
 }
 
+// Last Bet and Rebet beside a finished hand clear the felt without a tap; after a fold, at the
+// ante, they are heard.
+TEST(CrissCrossSceneController, ClearsAFinishedHandWithoutATapsSound) {
+  for (const char* next : {"lastBet", "rebet"}) {
+    AtTable([next](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      PlayAStraightAcrossToTheShowdown(app);
+      app.Settle();
+      {
+        const EffectsHeard ear;
+        app.Tap(next);
+        app.Wait(0.5);
+        EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0U) << next;
+      }
+      app.Settle();
+      if (!BaseGameScene::Instance->IsGamePlaying()) {
+        app.Play({"ok", "noBet"});
+        app.Settle();
+      }
+      app.Tap("fold");
+      app.Settle();
+      const EffectsHeard ear;
+      app.Tap(next);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U) << next;
+    });
+  }
+}
+
 // The speed stays in reach with a finished hand, until the felt is cleared: Last Bet takes it away
 // as it asks for the antes again, and Rebet keeps it for the hand it deals. After a fold it goes as
 // the antes are asked for.

@@ -268,9 +268,12 @@ void CrissCrossSceneController::OpenBetting() {
     return;
   }
   _chipBetPanel.Dissmiss();
-  _buttons.Show(
-      {{"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
-       Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })});
+  // These clear the felt without a tap's sound; the bets laid after it are heard by their chips.
+  std::vector<Choice> choices{
+      {"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
+      Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })};
+  for (Choice& choice : choices) choice.silent = true;
+  _buttons.Show(std::move(choices));
 }
 
 // A moment for the hand, then the cards go; the next bets follow once the result has begun to fade,
