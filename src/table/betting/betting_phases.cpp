@@ -184,6 +184,7 @@ void BettingPhases::Ask(size_t phase) {
                                 _table.OnEnterSideBet(_plan.phases[phase].spot);
                                 Enter(phase);
                               })};
+  choices.back().silent = Phase().entersQuietly;
   if (phase == EnabledFrom(ANTE) && _plan.offersRebet && Phase().offersRebetWithoutAnte)
     choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);

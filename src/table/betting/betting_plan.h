@@ -62,6 +62,8 @@ struct BetPhase {
   // Passing the turn on, by its No or its OK, makes no tap sound, as the plan's passesOnQuietly
   // does for every side bet.
   bool passesOnQuietly = false;
+  // Its question's yes makes no tap sound.
+  bool entersQuietly = false;
   // Seconds at normal speed before it is asked, where they differ from the plan's.
   std::optional<double> askDelay = std::nullopt;
   // Seconds at normal speed after its answer, before whatever comes next, on top of that one's own.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -726,6 +727,43 @@ TEST(HighCardFlushSceneController, TheFlushRushRowStaysLitUntilTheCardsAreSwept)
         EXPECT_EQ(litRows(), 0);
       },
       FLUSH_RUSH_TAB);
+}
+
+// The last bet asked for stays marked through the deal and the side bets' results, until the
+// decision takes the light to the raise.
+TEST(HighCardFlushSceneController, KeepsTheLastBetAskedMarkedUntilTheDecision) {
+  AtTable([](lab::Driver& app) {
+    const auto lit = [] { return MarkedSpot({"anteSpot", "straightFlushSpot", "raiseSpot"}); };
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.CanTap("noBet"));
+    app.Tap("noBet");
+    std::vector<std::string> marks;
+    while (!app.CanTap("fold")) {
+      if (marks.empty() || marks.back() != lit()) marks.push_back(lit());
+      app.Wait(0.05);
+    }
+    marks.push_back(lit());
+    EXPECT_THAT(marks, testing::ElementsAre("straightFlushSpot", "raiseSpot"));
+  });
+}
+
+// A rebet lights each side bet it lays in turn, and the last stays lit through the deal.
+TEST(HighCardFlushSceneController, ARebetMarksTheLastSideBetItLays) {
+  AtTable([](lab::Driver& app) {
+    const auto lit = [] { return MarkedSpot({"anteSpot", "flushSpot", "raiseSpot"}); };
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    app.Settle();
+    app.Tap("rebet");
+    std::vector<std::string> marks;
+    while (!app.CanTap("fold")) {
+      if (marks.empty() || marks.back() != lit()) marks.push_back(lit());
+      app.Wait(0.05);
+    }
+    marks.push_back(lit());
+    EXPECT_THAT(marks, testing::ElementsAre("flushSpot", "raiseSpot"));
+  });
 }
 
 // As a hand's cards reach the pot the ante is marked again, a moment before the buttons come.

@@ -9,11 +9,14 @@
 #include <set>
 #include <string>
 
+#include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/ui/scenes.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -593,6 +596,136 @@ TEST(CrissCrossSceneController, KeepsAFoldedStreetLitAndAsksTheNextAntesUnlit) {
     EXPECT_EQ(lit(), "none");
     app.Play({"ok"});
     EXPECT_EQ(lit(), "fiveCardSpot");
+  });
+}
+
+// A street's bet is heard by its chips, without a tap; a fold has its tap.
+TEST(CrissCrossSceneController, BetsAStreetWithoutATapsSound) {
+  AtTable([](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const auto heard = [&app](const char* tap) {
+      const EffectsHeard ear;
+      app.Play({tap});
+      return std::pair(ear.Count(AudioName::BUTTON_TAP), ear.Count(AudioName::CHIP_MOVE) > 0);
+    };
+    EXPECT_EQ(heard("raise2"), std::pair(size_t{0}, true));
+    app.Settle();
+    EXPECT_EQ(heard("fold").first, 1U);
+  });
+}
+
+// Last Bet and Rebet beside a finished hand clear the felt without a tap; after a fold, at the
+// ante, they are heard.
+TEST(CrissCrossSceneController, ClearsAFinishedHandWithoutATapsSound) {
+  for (const char* next : {"lastBet", "rebet"}) {
+    AtTable([next](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      PlayAStraightAcrossToTheShowdown(app);
+      app.Settle();
+      {
+        const EffectsHeard ear;
+        app.Tap(next);
+        app.Wait(0.5);
+        EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0U) << next;
+      }
+      app.Settle();
+      if (!BaseGameScene::Instance->IsGamePlaying()) {
+        app.Play({"ok", "noBet"});
+        app.Settle();
+      }
+      app.Tap("fold");
+      app.Settle();
+      const EffectsHeard ear;
+      app.Tap(next);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U) << next;
+    });
+  }
+}
+
+// The speed stays in reach with a finished hand, until the felt is cleared: Last Bet takes it away
+// as it asks for the antes again, and Rebet keeps it for the hand it deals. After a fold it goes as
+// the antes are asked for.
+TEST(CrissCrossSceneController, KeepsTheSpeedInReachUntilTheFeltIsCleared) {
+  AtTable([](lab::Driver& app) {
+    PlayAStraightAcrossToTheShowdown(app);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Tap("lastBet");
+    app.Wait(0.75);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("ok"));
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    app.Wait(1);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Play({"raise1", "raise1", "raise1"});
+    app.Settle();
+    app.Tap("rebet");
+    app.Settle();
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
+// A fold stands a second before its chips go to the dealer, also with no card to turn.
+TEST(CrissCrossSceneController, AFoldStandsASecondBeforeItsChipsGo) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::ShowCardAfterFoldOption + std::string("Criss Cross Poker"), 0);
+  });
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const std::vector<double> off = ChipsSettingOffWithin(app, "fold", 1.5);
+    ASSERT_FALSE(off.empty());
+    EXPECT_NEAR(off.front(), 1, 0.06);
+  });
+}
+
+// Whether the Ante Down has its own light on it, beside the table's.
+bool AnteDownLit() {
+  const Node light = Scenes::Root().Find("anteDownTrail");
+  if (!light.IsShown()) return false;
+  const Vec2 off = light.WorldPosition() - Scenes::Root().Find("anteDownSpot").WorldPosition();
+  return std::abs(off.x) < 1 && std::abs(off.y) < 1;
+}
+
+// Both antes are lit while they are asked for: from the opening, and as Last Bet asks for them
+// again. The Ante Down's light goes with the bonus's question and with the deal,
+// and stays out while the antes are asked for unlit after a fold.
+TEST(CrissCrossSceneController, LightsBothAntesWhileTheyAreAskedFor) {
+  AtTable([](lab::Driver& app) {
+    const auto antes = [] {
+      return MarkedSpot({"anteAcrossSpot", "fiveCardSpot", "acrossSpot"}) +
+             (AnteDownLit() ? " and Ante Down" : "");
+    };
+    EXPECT_EQ(antes(), "anteAcrossSpot and Ante Down");
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok"});
+    EXPECT_EQ(antes(), "fiveCardSpot");
+    app.Play({"noBet"});
+    EXPECT_EQ(antes(), "acrossSpot");
+    app.Tap("fold");
+    app.Settle();
+    EXPECT_EQ(antes(), "none");
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Play({"raise1", "raise1", "raise1"});
+    app.Settle();
+    app.Tap("lastBet");
+    app.Settle();
+    EXPECT_EQ(antes(), "anteAcrossSpot and Ante Down");
   });
 }
 

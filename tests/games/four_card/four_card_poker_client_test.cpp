@@ -6,6 +6,7 @@
 
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
+#include "app/sound/audio_name.h"
 #include "app/start/my_scene_manager.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
@@ -641,6 +642,23 @@ TEST(FourCardPokerClient, TheChoosersCrazyFourOpensItsOwnTable) {
     app.Play({"settings", "changeVariant", "tab3", "confirm"});
     app.Settle();
     EXPECT_EQ(app.Scene(), "CrazyFourPoker");
+  });
+}
+
+// Each step of the betting is heard but the yes to the six-card bonus.
+TEST(FourCardPokerClient, EntersTheSixCardBonusWithoutATapsSound) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"chip2", "ok"});
+    const auto heard = [&app](const char* tap) {
+      const EffectsHeard ear;
+      app.Play({tap});
+      return ear.Count(AudioName::BUTTON_TAP);
+    };
+    EXPECT_EQ(heard("enterBet"), 1U);
+    EXPECT_EQ(heard("noBet"), 1U);
+    EXPECT_EQ(heard("enterBet"), 0U);
   });
 }
 

@@ -78,6 +78,8 @@ std::string Cards(size_t count, std::string_view what) {
 HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   _chipRefusalNamesShortfall = true;
+  // The light stays on the last bet asked for until the hand's decision takes it.
+  _trailStaysAtDeal = true;
   Pace({&_cardController, &_qualifiedText});
   // The chip bar and the money come together, a moment after the felt, and the ante is marked
   // with them.
@@ -126,6 +128,23 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
     before = phase.spot;
   }
   return plan;
+}
+
+// The light follows the side bets that a rebet lays, and rests on the last of them while the
+// rebet is dealt.
+void HighCardFlushSceneController::OnRebetLaid() {
+  _rebetMark.reset();
+  for (const SpotId spot : {FlushBet, StraightFlushBet, AllOrNothing, SecondChance, SameSuit}) {
+    if (Chips()[spot].Money() > 0) _rebetMark = spot;
+  }
+  if (_rebetMark) MoveTrailTo(*_rebetMark);
+}
+
+// Betting that takes chips again, as after a refused rebet, has the light on its own spot.
+void HighCardFlushSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  if (takesChips) _rebetMark.reset();
+  DealerPokerScene::ShowPhase(spot, takesChips);
+  if (_rebetMark) MoveTrailTo(*_rebetMark);
 }
 
 void HighCardFlushSceneController::ExecuteChangeVariant() {

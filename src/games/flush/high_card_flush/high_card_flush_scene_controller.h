@@ -18,11 +18,14 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
   void ExecuteChangeVariant() override;
   void ApplyOptions() override;
   void RequestStartGame(const Stakes& stakes) override {
+    _rebetMark.reset();
     _server.RequestStartGame(_settingPanel.Variant(), stakes);
   }
   Decimal CostToDeal(const Stakes& stakes) const override {
     return HighCardFlushServer::CostToDeal(_settingPanel.Variant(), stakes);
   }
+  void OnRebetLaid() override;
+  void ShowPhase(SpotId spot, bool takesChips) override;
 
   Sequence HandleStartGame(HighCardFlushDeal deal) override;
   Sequence HandleStreet(HighCardFlushStreet street) override;
@@ -63,6 +66,8 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
   HighCardFlushCardController _cardController{GetNode()};
   RichTextItem _qualifiedText{Find("qualifiedText")};
   HighCardFlushPayoutTable _payoutTable{_payoutPanel};
+  // The last side bet that a rebet has laid, lit while the rebet is dealt.
+  std::optional<SpotId> _rebetMark;
 };
 
 }  // namespace quenby

@@ -37,6 +37,8 @@ SpotTable {
     // What the lines win together stands as a row of stacks of one ante, above the bonus's.
     BonusSpot { id: anteAcrossSpot; at: Qt.point(1380, 420); text: "Ante Across"; winFelt: Qt.rect(380, 230, 260, 80) }
     BetSpot { id: anteDownSpot; at: Qt.point(1790, 420); text: "Ante Down" }
+    // Lit beside the table's own light while both antes are asked for.
+    Trail { id: anteDownTrail; z: 1; visible: false }
     // Each line and the Middle take one to three antes, laid as that many piles: room for three.
     BetSpot { id: acrossSpot; at: Qt.point(1410, 600); width: 200; text: "Across" }
     BetSpot { id: downSpot; at: Qt.point(1760, 600); width: 200; text: "Down" }

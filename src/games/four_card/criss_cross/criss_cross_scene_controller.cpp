@@ -50,6 +50,7 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
           .askDelay = 0,
           .dealDelay = 0,
           .rebetDelay = 0,
+          .speedAtRebet = true,
           .clearPause = 1,
           .lastBetPause = 0.5,
           .fixedLastBetPause = true,
@@ -77,6 +78,8 @@ void CrissCrossSceneController::OfferStreet(CrissCrossPokerBettingPhase street) 
                                   "Bet " + std::to_string(count) + "×", ante * count,
                                   [this, count] { _streetBet = AnimBetOnStreet(count); }));
     if (count < CrissCrossPokerServer::MAX_BET_COUNT) choices.back().look = Choice::Look::Plain;
+    // A street's bet is heard by its chips alone.
+    choices.back().silent = true;
   }
   _buttons.Show(SLOTS, std::move(choices));
 }
@@ -113,6 +116,21 @@ void CrissCrossSceneController::ShowPhase(SpotId spot, bool takesChips) {
   if (spot != Ante) _antesUnlit = false;
   SpotTableScene::ShowPhase(spot, takesChips);
   if (_antesUnlit) _trail.Dissmiss();
+  LightAnteDown(spot == Ante && _trail.IsActive());
+}
+
+void CrissCrossSceneController::MarkOpeningSpot() {
+  MoveTrailTo(Ante);
+  LightAnteDown(true);
+}
+
+void CrissCrossSceneController::LightAnteDown(bool isLit) {
+  isLit ? _anteDownTrail.MoveToPos(Chips()[AnteDown].Place()) : _anteDownTrail.Dissmiss();
+}
+
+void CrissCrossSceneController::RequestStartGame(const Stakes& stakes) {
+  LightAnteDown(false);
+  _server.RequestStartGame(stakes);
 }
 
 // The hand's figures come first and stay beside the cross until the felt is cleared; the chips
@@ -161,8 +179,9 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
     for (const std::vector<int>& street : TURNED_BY)
       down.insert(down.end(), street.begin(), street.end());
     co_await _cardController.ShowCommunity(std::move(down));
-    co_await Beat(1);
   }
+  // The fold stands a moment, its cards shown or not, before its chips go.
+  co_await Beat(1);
   // The hand and each line already bet are counted as folded.
   ReportFold();
   for (const SpotId street : {Across, Down}) {
@@ -242,14 +261,19 @@ void CrissCrossSceneController::CleanUp(RoundEnd how) {
 
 void CrissCrossSceneController::OpenBetting() {
   if (!_isHandOnFelt) return OpenBets();
+  // The speed stays in reach with the hand until the felt is cleared.
+  _speedPanel.Show();
   if (_clearsFeltItself) {
     _clearing = AnimClearFelt(_settingPanel.AutoRebet() ? NextBets::Rebet : NextBets::Open);
     return;
   }
   _chipBetPanel.Dissmiss();
-  _buttons.Show(
-      {{"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
-       Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })});
+  // These clear the felt without a tap's sound; the bets laid after it are heard by their chips.
+  std::vector<Choice> choices{
+      {"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
+      Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })};
+  for (Choice& choice : choices) choice.silent = true;
+  _buttons.Show(std::move(choices));
 }
 
 // A moment for the hand, then the cards go; the next bets follow once the result has begun to fade,
@@ -264,12 +288,15 @@ Sequence CrissCrossSceneController::AnimClearFelt(NextBets next) {
   _payoutPanel.ResetHightLight();
   _resultPanel.Dismiss();
   if (next == NextBets::Open) {
+    _speedPanel.Dissmiss();
     _antesUnlit = true;
     OpenBets();
     co_return;
   }
   co_await Beat(0.8);
-  // A bet the bankroll no longer covers leaves the player at the ante with the chips.
+  // A bet the bankroll no longer covers leaves the player at the ante with the chips; a rebet that
+  // is laid brings the speed back.
+  _speedPanel.Dissmiss();
   next == NextBets::Rebet ? RebetNow() : LastBetNow();
 }
 

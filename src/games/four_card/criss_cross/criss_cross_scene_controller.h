@@ -15,9 +15,13 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
 
  private:
   BettingPlan GetBettingPlan() const override;
-  void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
+  void RequestStartGame(const Stakes& stakes) override;
   void OpenBetting() override;
   void ShowPhase(SpotId spot, bool takesChips) override;
+  void MarkOpeningSpot() override;
+  // Both antes are lit while they are asked for: the Ante Down has a light of its own beside the
+  // table's.
+  void LightAnteDown(bool isLit);
 
   Sequence AnimStartGame(CardIds community, CardIds user) override;
   Sequence AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount, Decimal ante) override;
@@ -46,6 +50,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   HandRankItem _bonusHand{Find("bonusHand")};
   CrissCrossPayoutTable _payoutTable{_payoutPanel};
   CrissCrossResultPanel _resultPanel{Find("crossResult")};
+  BaseTrailController _anteDownTrail{Find("anteDownTrail")};
 
   // While the last street's cards turn, which the end of the hand and a fold wait for.
   bool _isTurning = false;

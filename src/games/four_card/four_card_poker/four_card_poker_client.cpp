@@ -85,8 +85,8 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
   _discardPanel.OnClick("discardConfirm", [this] { OnFinishDiscard(); });
 }
 
-// Ace Up and Ace Baby share a last bet, as each variant offers only one of them. No deal is told
-// to the analytics as a game started.
+// Ace Up and Ace Baby share a last bet, as each variant offers only one of them. The six-card
+// bonus is entered without a tap's sound. No deal is told to the analytics as a game started.
 BettingPlan FourCardPokerClient::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .pauses = {.clear = 0.25}},
@@ -97,6 +97,7 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                   .name = "Six Card",
                   .lastBetSlot = 3,
                   .enabled = _settingPanel.EnableSixCardBet(),
+                  .entersQuietly = true,
                   .doneCaption = "Deal",
                   .pauses = {.lastBet = 0.5}},
                  {.spot = PocketPair,
