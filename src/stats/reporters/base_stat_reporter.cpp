@@ -116,10 +116,11 @@ void BaseStatReporter::Reset(Variants variants) {
   }
 }
 
-void BaseStatReporter::CheckResetOldValue() {
+void BaseStatReporter::CheckResetOldValue(bool keepsCountedHands) {
   if (!StatController::HasSecondLayout(_identity.type)) return;
   const std::string flag = std::string(_identity.name) + "_didResetedOldValue";
   if (MyPlayerDataSaver::GetBool(flag, false)) return;
+  if (keepsCountedHands && Get(Stats::ROUND) > 0) return MyPlayerDataSaver::SetBool(flag, true);
   Log::Error("ResetOldValue: " + std::string(_identity.name));
   Reset();
   MyPlayerDataSaver::SetBool(flag, true);

@@ -82,7 +82,9 @@ class BaseStatReporter {
   void Reset(Variants variants = Variants::All());
 
   // Once for each install, wipes what earlier versions stored for a game of the second layout.
-  void CheckResetOldValue();
+  // With `keepsCountedHands`, hands already on record are this version's own: they stay, and the
+  // check is only marked as done.
+  void CheckResetOldValue(bool keepsCountedHands = false);
 
  protected:
   enum class OnReset { Zeroed, Untouched };

@@ -605,6 +605,38 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
   });
 }
 
+// Opening the table wipes Flush Rush's stale figures once, as it does the table's own; hands that
+// Flush Rush already has on record stay.
+TEST(MisStudGameController, FlushRushWipesStaleFiguresOnceAndKeepsTheHandsOnRecord) {
+  constexpr char FLAG[] = "StatReportFlushRush_didResetedOldValue";
+  constexpr char ROUNDS[] = "StatReportFlushRush1_totalRound";
+  constexpr char FROM_ADS[] = "StatReportFlushRush1_totalChipFromAds";
+  const struct {
+    int rounds;
+    const char* fromAdsAfter;
+  } cases[] = {{0, "0"}, {4, "50"}};
+  for (const auto& [rounds, fromAdsAfter] : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      if (rounds > 0) store.SetInt(ROUNDS, rounds);
+      store.SetString(FROM_ADS, "50");
+    });
+    RunApp({.table = "MisStud", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Settle();
+      const Store& store = Store::GetInstance();
+      EXPECT_EQ(store.GetInt(FLAG), 1) << rounds;
+      EXPECT_EQ(store.GetInt(ROUNDS), rounds);
+      EXPECT_EQ(store.GetString(FROM_ADS), fromAdsAfter) << rounds;
+      // What is counted after the check outlasts the next visit.
+      Store::GetInstance().SetString(FROM_ADS, "70");
+    });
+    RunApp({.table = "MisStud", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Settle();
+      EXPECT_EQ(Store::GetInstance().GetString(FROM_ADS), "70") << rounds;
+    });
+  }
+}
+
 // All Or Nothing lights its row in the look of a win whatever the result, a lost bet included.
 TEST(MisStudGameController, LightsAllOrNothingsRowAsWonEvenWhenLost) {
   AtTable([](lab::Driver& app) {

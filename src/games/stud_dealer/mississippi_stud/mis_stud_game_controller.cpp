@@ -69,6 +69,9 @@ MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
               .beforeOpen = 0,
               .beforeClock = 1.25,
               .trail = Opening::Trail::WithChips};
+  // Flush Rush keeps its figures apart, and wipes what earlier versions stored once, as the
+  // table's own figures are. Its hands counted before it took part in that stay.
+  StatController::FlushRush().CheckResetOldValue(true);
   Find("hintControl").On("clicked", *this, [this] {
     SoundManager::PlayButtonTapSound();
     OnTriggerHint();
