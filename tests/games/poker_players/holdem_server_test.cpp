@@ -172,6 +172,31 @@ TEST(TexasHoldemServer, KeepsTheButtonWithinASmallerTable) {
   });
 }
 
+TEST(TexasHoldemServer, SeatsNamedComputersWithTwoToFiveHundredStakesAndRefillsByTheStake) {
+  InOwnProcess([] {
+    Table table;
+    ASSERT_TRUE(table.Start(7, 10));
+    const std::vector<std::string> names{"",      "Presley", "Harley", "Miley",
+                                         "Riley", "Ashley",  "Windy"};
+    for (const Stud5Player& player : table.server.GetListPlayer()) {
+      EXPECT_EQ(player.name, names.at(player.id));
+      if (player.id == HUMAN) continue;
+      // Blinds come off the stack as they are posted.
+      const Decimal stack = player.moneyLeft + table.server.GetBetOf(player.id);
+      EXPECT_GE(stack, 2000) << player.id;
+      EXPECT_LE(stack, 4990) << player.id;
+    }
+    table.Play([](TexasHoldemServer& server, int seat) { server.RequestFold(seat); });
+    // Below one stake the advert pays 2,000, else a hundred stakes, and the advert's own on top.
+    const std::pair<int, int> refills[] = {{0, 5109}, {-2, 5109}, {1, 3209}, {19, 5009}};
+    for (const auto& [target, chips] : refills) {
+      UserController::GetInstance().SetBankRoll(100);
+      table.server.RequestGetMoneyAfterWatchAds(target);
+      EXPECT_EQ(UserController::GetInstance().BankRoll(), 100 + chips) << target;
+    }
+  });
+}
+
 TEST(TexasHoldemServer, SplitsEqualHandsExactlyAndBreaksTiesByKickers) {
   InOwnProcess([] {
     const struct {
