@@ -9,6 +9,7 @@
 #include "games/pai_gow/house_way/house_way.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/house_way_selection_panel.h"
+#include "games/pai_gow/introduction_panel.h"
 #include "games/pai_gow/pai_gow_pay_tables.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "table/settings/base_setting_panel.h"
@@ -22,6 +23,8 @@ class PaiGowSettingPanel : public BaseSettingPanel {
     const auto offers = [this](PaiGowSpot spot) {
       return [this, spot] { return PaiGowOffers(Variant(), spot); };
     };
+    Add(SettingLink{"How to play", "The game, its variants and side bets, explained",
+                    [] { PaigowIntroductionPanel::Open(); }, "Open"});
     SettingLink dealersWay = Browser(HouseWay(), "Which rules set the dealer's hand", [this] {
       if (onHouseWayChosen) onHouseWayChosen();
     });
