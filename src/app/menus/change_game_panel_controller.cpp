@@ -137,7 +137,13 @@ void ChangeGamePanelController::OnClickTabItems(int index) {
 void ChangeGamePanelController::OnClickGame(GameType game) {
   if (game == Utility::GetCurrentGameType()) return;
   SetGlowing(false);
-  Utility::AnimHide(*this, GetNode(), [game] { MySceneManager::LoadSceneFromGameType(game); });
+  // Spanish 21 goes back to its Ban Luck variant when that was the one last played, unless the
+  // Ban Luck table is the one open: there the tile leaves for Spanish 21 itself.
+  const bool reopensThisTable =
+      !MySceneManager::IsDifferentSceneWithCurrentScene(MySceneManager::SceneOfGame(game));
+  Utility::AnimHide(*this, GetNode(), [game, reopensThisTable] {
+    reopensThisTable ? MySceneManager::LoadSceneFromGameType(game) : MySceneManager::LoadGame(game);
+  });
 }
 
 }  // namespace quenby

@@ -34,8 +34,9 @@ std::string FileOf(std::string_view audioName) {
   return path + ".wav";
 }
 
+// On only when it holds 1; absent, or held as another kind, it is on.
 bool IsOn(std::string_view key) {
-  return MyPlayerDataSaver::GetIndex(key, 2, 1) == 1;
+  return MyPlayerDataSaver::GetInt(key, 1) == 1;
 }
 
 double StoredVolume(std::string_view key) {

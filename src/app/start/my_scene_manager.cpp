@@ -16,12 +16,16 @@ void LoadSceneFromGameType(GameType gameType) {
   LoadSceneFromName(Utility::GetGameSceneNameFromGameType(gameType));
 }
 
-void LoadGame(GameType gameType) {
+std::string SceneOfGame(GameType gameType) {
   constexpr int BAN_LUCK_VARIANT = 9;
   const bool toBanLuck =
       gameType == GameType::SPANISH21 && Scenes::Has(SceneName::BanLuck) &&
       MyPlayerDataSaver::GetInt(PlayerPrefKey::GameVariantOption) == BAN_LUCK_VARIANT;
-  LoadSceneFromGameType(toBanLuck ? GameType::BAN_LUCK : gameType);
+  return Utility::GetGameSceneNameFromGameType(toBanLuck ? GameType::BAN_LUCK : gameType);
+}
+
+void LoadGame(GameType gameType) {
+  LoadSceneFromName(SceneOfGame(gameType));
 }
 
 const std::string& GetCurrentSceneName() {

@@ -13,6 +13,8 @@ void LoadSceneFromGameType(GameType gameType);
 // Opens a game as an entry screen does. That is its own scene, except that Spanish 21
 // returns to the Ban Luck table when that was the blackjack variant last played.
 void LoadGame(GameType gameType);
+// The scene that LoadGame opens for the game.
+std::string SceneOfGame(GameType gameType);
 
 const std::string& GetCurrentSceneName();
 bool IsDifferentSceneWithCurrentScene(std::string_view sceneName);

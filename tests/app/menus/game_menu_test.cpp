@@ -9,6 +9,7 @@
 #include "app/info/text_page.h"
 #include "app/menus/game_menu.h"
 #include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "launch/launch.h"
@@ -72,6 +73,23 @@ TEST(GameMenu, OnlyOpeningAndClosingAreHeard) {
     app.Play({"tileSpanish21"});
     EXPECT_EQ(app.Scene(), "Spanish21");
     EXPECT_EQ(effects.Count(AudioName::BUTTON_TAP), 0);
+  });
+}
+
+// Spanish 21 opens its Ban Luck variant when that was the variant last played, except from the
+// Ban Luck table itself, whose Spanish 21 tile leaves for Spanish 21.
+TEST(GameMenu, SpanishTwentyOneReturnsToItsBanLuckVariant) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, 9); });
+  RunApp({.table = "BlackJack", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Play({"gameMenu", "gameTab2"});
+    ASSERT_TRUE(FindTile(app, "Spanish21"));
+    app.Play({"tileSpanish21"});
+    EXPECT_EQ(app.Scene(), "BanLuck");
+    app.Play({"gameMenu", "gameTab2"});
+    ASSERT_TRUE(FindTile(app, "Spanish21"));
+    app.Play({"tileSpanish21"});
+    EXPECT_EQ(app.Scene(), "Spanish21");
   });
 }
 

@@ -142,7 +142,8 @@ TEST(SoundManager, ReadsDamagedSettingsAsTheirDefaults) {
 }
 
 // Until a volume slider has been used, in this run or an earlier one, the music plays at a fixed
-// level when the older music switch is on, and not at all when it is off.
+// level when the older music switch is on, and not at all when it is off. A switch is on only
+// when it holds 1.
 TEST(SoundManager, TheOlderMusicSwitchHoldsUntilASliderIsUsed) {
   const struct {
     const char* what;
@@ -158,7 +159,9 @@ TEST(SoundManager, TheOlderMusicSwitchHoldsUntilASliderIsUsed) {
       {"older switch damaged", [](Store& s) { s.SetString("BackGroundSound", "0"); },
        [](SoundManager&) {}, 0.4},
       {"older switch out of range", [](Store& s) { s.SetInt("BackGroundSound", 7); },
-       [](SoundManager&) {}, 0.4},
+       [](SoundManager&) {}, 0},
+      {"master out of range", [](Store& s) { s.SetInt("IsOverallSoundPlaying", 2); },
+       [](SoundManager&) {}, 0},
       {"master off", [](Store&) {},
        [](SoundManager& sound) { sound.UpdateOverallSoundStatus(false); }, 0},
       {"master off and on", [](Store& s) { s.SetInt("BackGroundSound", 1); },
