@@ -74,7 +74,13 @@ void BlackjackServer::RequestInsurranceBet(bool isBet) {
     _round.SettleAt(BlackjackSpot::Insurrance, response.isDealerHaveBlackjack ? INSURANCE_PAYS : 0);
     response.winMoneyInsurrance = _round[BlackjackSpot::Insurrance].Net();
   }
-  response.isDealerHaveBlackjack ? SettleHands() : OfferDecision();
+  if (response.isDealerHaveBlackjack) {
+    // The jackpot bet was laid with the hand, so its aces still play for the jackpot.
+    DecideJackpots();
+    SettleHands();
+  } else {
+    OfferDecision();
+  }
   _client.OnInsurranceBetResponse(response);
 }
 
@@ -231,15 +237,19 @@ void BlackjackServer::DrawDealerCards() {
   }
 }
 
-// Only a round that gets this far plays for the jackpot.
 void BlackjackServer::Showdown() {
-  bool isAnyHandLive = false;
+  DecideJackpots();
+  const auto isLive = [this](BlackjackPot pot) { return !IsBust(RankAt(pot)); };
+  if (std::ranges::any_of(GetListPlayingPot(), isLive)) DrawDealerCards();
+  SettleHands();
+}
+
+// Each hand played out, or ended by the dealer's blackjack, plays for the jackpot; a surrender does
+// not.
+void BlackjackServer::DecideJackpots() {
   for (const BlackjackPot pot : GetListPlayingPot()) {
-    isAnyHandLive |= !IsBust(RankAt(pot));
     DecideJackpot(GetJackpotType(HandAt(pot).cards), HandAt(pot).cards);
   }
-  if (isAnyHandLive) DrawDealerCards();
-  SettleHands();
 }
 
 void BlackjackServer::SettleHands() {

@@ -108,6 +108,7 @@ class BlackjackServer : public BaseGameServerBlackjack {
   void FinishHand();
   void DrawDealerCards();
   void Showdown();
+  void DecideJackpots();
   void SettleHands();
   void FinishRound();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/blackjack/blackjack_hand_ranker.h"
+#include "engine/core/log.h"
 
 namespace quenby {
 namespace {
@@ -99,8 +100,10 @@ Chart::Action Chart::GetAction(const CardIds& listUserCard, int dealerCard) cons
   if (CheckCanSplit(listUserCard)) {
     return GetAction(HandKind::Pair, KeyOfCard(listUserCard[0]), dealerKey);
   }
-  return GetAction(IsSoft(listUserCard) ? HandKind::Soft : HandKind::Hard,
-                   GetHandInfo(listUserCard).point, dealerKey);
+  const int total = GetHandInfo(listUserCard).point;
+  if (IsSoft(listUserCard)) return GetAction(HandKind::Soft, total, dealerKey);
+  Log::Info("Get action: Hard " + std::to_string(total) + " : " + std::to_string(dealerKey));
+  return GetAction(HandKind::Hard, total, dealerKey);
 }
 
 void Chart::SetAction(HandKind handKind, int userRank, int dealerRank, Action action) {

@@ -9,6 +9,7 @@ const BlackjackTrainerCorrectAction* BlackjackTrainerCorrectActionHolder::GetTab
     const BlackjackTrainerRules& rules) {
   if (!_listActionTable.contains(rules)) {
     const std::string path = "games/blackjack/trainer/charts/" + rules.GetFileName() + ".txt";
+    Log::Info("fileName: " + rules.GetFileName());
     auto chart = BlackjackTrainerCorrectAction::Parse(Resources::Bytes(path).value_or(""));
     if (!chart) {
       Log::Error("The strategy chart " + path + " is missing or incomplete");

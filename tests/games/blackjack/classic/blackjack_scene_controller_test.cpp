@@ -155,6 +155,28 @@ TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
   });
 }
 
+// A dealer's blackjack under an ace ends the round on the insurance look, and the aces that laid
+// the jackpot bet still win it, here and at Lucky Lady.
+TEST(BlackjackSceneController, ABlackjackUnderAnAceLeavesThePlayersAcesTheirJackpot) {
+  const struct {
+    const char* scene;
+    std::vector<std::string> bets;
+  } tables[] = {{"BlackJack", {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}},
+                {"LuckyLadyBlackjack", {"chip3", "ok", "noBet"}}};
+  for (const auto& table : tables) {
+    RunApp({.table = table.scene}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("As Ah Ad Kc"));
+      for (const std::string& bet : table.bets) app.Play({bet});
+      app.Play({"decline"});
+      SecondsUntil(app, [&] { return app.Shows("Two Unsuited Aces and won 50"); });
+      EXPECT_TRUE(app.Shows("Two Unsuited Aces and won 50")) << table.scene;
+      app.Play({"dialogOk"});
+      EXPECT_EQ(app.Bankroll(), 1000 - 25 - 2 + 50) << table.scene;
+    });
+  }
+}
+
 // The aces stand out, and the other cards lie dimmed, until the jackpot's chips set off: half a
 // second after they are laid, not once they have flown home.
 TEST(BlackjackSceneController, TheAcesStandOutUntilTheirJackpotsChipsSetOff) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/constants/resource_define.h"
+#include "app/info/loading_spinner.h"
 #include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
+#include "engine/ui/scenes.h"
 #include "games/blackjack/trainer/blackjack_trainer_correct_action.h"
 #include "services/analytics/anal_manager.h"
 #include "support/app_test.h"
@@ -208,6 +211,33 @@ TEST(BlackjackTrainer, TheChartFollowsItsRulesFromWhereverTheyCome) {
     EXPECT_EQ(TextOf("houseEdgeText"), "1.15%");
     app.Play({"viewChart"});  // of eight decks
     EXPECT_EQ(surrenders(), 5);
+  });
+}
+
+// The chart's cells are first gathered, a grid a frame, under the spinner, and then filled a grid
+// a frame; later changes of rules fill them the same way, without the spinner.
+TEST(BlackjackTrainer, TheChartIsFilledAGridAFrameAndFirstUnderTheSpinner) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    const auto frames = [&app] {
+      std::string seen;
+      for (int frame = 0; frame < 8; ++frame) {
+        app.Step();
+        const bool spins =
+            Scenes::Popup<LoadingSpinner>(ResourceDefine::LOADING_PREFAB_PATH).IsActive();
+        int grids = 0;
+        for (const char* grid : {"gridHard", "gridSoft", "gridPair"}) {
+          const Value actions = BaseGameScene::Instance->Find(grid).Get("actions");
+          grids += !std::get<Value::List>(actions.GetData()).empty();
+        }
+        seen += (spins ? "s" : "-") + std::to_string(grids) + " ";
+      }
+      return seen;
+    };
+    app.Tap("strategyCharts");
+    EXPECT_EQ(frames(), "s0 s0 s1 s2 s3 -3 -3 -3 ");
+    app.Play({"surrenderRule"});
+    app.Tap("surrenderRule1");
+    EXPECT_EQ(frames(), "-3 -3 -3 -3 -3 -3 -3 -3 ");
   });
 }
 

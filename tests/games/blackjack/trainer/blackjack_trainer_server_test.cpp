@@ -67,6 +67,25 @@ TEST(BlackjackTrainerServer, LogsTheSizeOfADrillWithPairs) {
   }
 }
 
+// A chart is named in the log as it is loaded, and a hard hand's place in it as it is looked up.
+TEST(BlackjackTrainerServer, LogsTheChartItLoadsAndEachHardHandItLooksUp) {
+  std::vector<std::string> lines;
+  const Log::Listener listener(
+      [&lines](Log::Level, const std::string& line) { lines.push_back(line); });
+  Pupil pupil;
+  ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {.deck = 2}}));
+  ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {.deck = 2}}));
+  EXPECT_EQ(std::ranges::count(lines, "fileName: Deck2_Stand17_NoDouble_NoSurrender_NoPeek"), 1);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"9s 7c Kd", {"Get action: Hard 16 : 10"}}, {"As 7c Kd", {}}, {"Ts Kc Ad", {}}};
+  for (const auto& [cards, logged] : cases) {
+    const CardIds ids = Ids(cards);
+    lines.clear();
+    pupil.server.GetCorrectAction({ids[0], ids[1], ids[2]});
+    EXPECT_EQ(lines, logged) << cards;
+  }
+}
+
 TEST(BlackjackTrainerServer, JudgesByTheChartOfItsRules) {
   using enum SurrenderKind;
   const struct {

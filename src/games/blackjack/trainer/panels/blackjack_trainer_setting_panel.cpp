@@ -1,6 +1,7 @@
 #include "games/blackjack/trainer/panels/blackjack_trainer_setting_panel.h"
 
 #include "app/dialogs/dialog_manager.h"
+#include "app/info/loading_spinner.h"
 #include "app/store/my_player_data_saver.h"
 
 namespace quenby {
@@ -12,8 +13,9 @@ BlackjackTrainerSettingPanel::BlackjackTrainerSettingPanel(
     std::function<void()> showPractice)
     : TrainerPanel(node), _actionHolder(actionHolder), _selectors(Find("ruleLists"), [this] {
         _rules = _selectors.Rules();
-        // A hidden chart is filled when it is shown: its hundreds of cells wait until then.
-        if (IsActive()) UpdateTable();
+        // A hidden chart is filled when it is shown: its hundreds of cells wait until then. One
+        // still being filled for the first time takes the rules as it comes to them.
+        if (IsActive() && _isInited) UpdateTable();
       }) {
   InitDataFromLocalSave();
   OnTap(*this, "close", [this, showPractice] {
@@ -30,8 +32,14 @@ BlackjackTrainerSettingPanel::~BlackjackTrainerSettingPanel() {
 
 void BlackjackTrainerSettingPanel::Show() {
   _isFromPractice = false;
-  UpdateTable();
   TrainerPanel::Show();
+  UpdateTable();
+}
+
+void BlackjackTrainerSettingPanel::Dismiss() {
+  // A first filling cut short starts again at the next show.
+  if (!_isInited) LoadingSpinner::Hide();
+  TrainerPanel::Dismiss();
 }
 
 void BlackjackTrainerSettingPanel::ShowFromPracticeSettingPanel(
@@ -68,6 +76,20 @@ void BlackjackTrainerSettingPanel::SaveSetting() const {
 }
 
 void BlackjackTrainerSettingPanel::UpdateTable() {
+  _filling = _isInited ? AnimUpdateTable() : AnimInit();
+}
+
+Sequence BlackjackTrainerSettingPanel::AnimInit() {
+  LoadingSpinner::Show();
+  for (size_t grid = 0; grid < BlackjackTrainerCorrectAction::SECTIONS.size(); ++grid) {
+    co_await NextFrame();
+  }
+  co_await AnimUpdateTable();
+  LoadingSpinner::Hide();
+  _isInited = true;
+}
+
+Sequence BlackjackTrainerSettingPanel::AnimUpdateTable() {
   using Chart = BlackjackTrainerCorrectAction;
   const Chart* chart = _actionHolder.GetTable(_rules);
   if (!chart) DialogManager::Show("The strategy chart for these rules is missing.");
@@ -79,6 +101,7 @@ void BlackjackTrainerSettingPanel::UpdateTable() {
       }
     }
     Find("grid" + std::string(section.heading)).Set("actions", actions);
+    co_await NextFrame();
   }
 }
 

@@ -14,6 +14,7 @@ class BlackjackTrainerSettingPanel : public TrainerPanel {
   ~BlackjackTrainerSettingPanel() override;
 
   void Show() override;
+  void Dismiss() override;
   // Shows these rules, and closes into the practice settings.
   void ShowFromPracticeSettingPanel(const BlackjackTrainerRules& rules);
 
@@ -25,11 +26,17 @@ class BlackjackTrainerSettingPanel : public TrainerPanel {
   void InitDataFromLocalSave();
   void SaveSetting() const;
   void UpdateTable();
+  // The first filling gathers the cells first, under the spinner.
+  Sequence AnimInit();
+  // A grid a frame: hard, soft, then pairs.
+  Sequence AnimUpdateTable();
 
   BlackjackTrainerCorrectActionHolder& _actionHolder;
   TrainerRuleSelectors _selectors;
   BlackjackTrainerRules _rules;
   bool _isFromPractice = false;
+  bool _isInited = false;
+  Task _filling;
 };
 
 }  // namespace quenby
