@@ -426,6 +426,19 @@ TEST(StatPanels, TheMultiGameWindowClosesUpToAShortPage) {
   });
 }
 
+// A game chosen low in the column stays in sight as the window closes up to its short page.
+TEST(StatPanels, TheChosenGameStaysInSightAsTheWindowClosesUp) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    app.Play({"stats"});
+    ASSERT_TRUE(app.Shows("Total hands: 0"));
+    for (const char* game : {"statsOfSicbo", "statsOfTexasHoldem"}) {
+      app.Scroll("gameList", 0);
+      app.Play({"statsOfAll", game});
+      EXPECT_TRUE(app.CanTap(game)) << game;
+    }
+  });
+}
+
 // Below the top chart each plays its entry once the page is scrolled past its mark, one chart a
 // scroll however far it went, and once only until the page is shown again.
 TEST(StatPanels, TheChartsPlayOneAScrollAsThePageIsScrolledDown) {

@@ -43,6 +43,20 @@ ModalPanel {
         anchors.bottom: parent.bottom
         width: 400 + gutter
         spacing: Theme.gapSmall
+
+        // As the window closes up to a short page, the game chosen stays in sight.
+        onHeightChanged: {
+            for (let i = 0; i < rows.length; ++i) {
+                const toggle = rows[i]
+                if (!toggle.visible || toggle.current !== true)
+                    continue
+                if (toggle.y + toggle.height > contentY + height)
+                    contentY = Math.max(0, toggle.y + toggle.height - height)
+                else if (toggle.y < contentY)
+                    contentY = toggle.y
+                return
+            }
+        }
     }
     Component {
         id: gameToggle
