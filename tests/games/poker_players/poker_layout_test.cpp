@@ -390,7 +390,8 @@ TEST(PokerLayout, OmahaBadgesLieOnNoOtherCardAndLeaveWithThePayout) {
         }
         for (const std::string& under : lab::BadgesUnderCards()) covered.insert(under);
       }
-      EXPECT_THAT(seen, testing::ElementsAre("HIGH", "LOW")) << width << "x" << height;
+      // His low is told on its panel, not badged.
+      EXPECT_THAT(seen, testing::ElementsAre("HIGH")) << width << "x" << height;
       EXPECT_THAT(covered, testing::IsEmpty()) << width << "x" << height;
       EXPECT_FALSE(app.Shows("HIGH") || app.Shows("LOW")) << width << "x" << height;
     });

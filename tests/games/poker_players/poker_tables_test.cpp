@@ -505,8 +505,11 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
 TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     // The human's A♠ 2♥ make 7 4 3 2 A on the flop.
-    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "LOW");
-    ASSERT_TRUE(app.Shows("LOW"));
+    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "Your low");
+    ASSERT_TRUE(app.Shows("Your low"));
+    // His cards are badged for his high alone; the low is told on its panel.
+    EXPECT_TRUE(app.Shows("HIGH"));
+    EXPECT_FALSE(app.Shows("LOW"));
     app.Play({"fold"});
     app.Settle();
     EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
@@ -518,7 +521,7 @@ TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
 // time runs out with the panel open.
 TEST(PokerTables, OmahasLowComesBackWhenTheRaisePanelGoesAtTheEndOfHisTime) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "LOW");
+    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "Your low");
     ASSERT_TRUE(app.Shows("Your low"));
     ASSERT_TRUE(app.CanTap("bet") || app.CanTap("raise"));
     app.Tap(app.CanTap("bet") ? "bet" : "raise");
@@ -1497,28 +1500,26 @@ TEST(PokerTables, HoldemSettingsOkDealsOrTellsOfTheNextHand) {
   }
 }
 
-TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
+// The cards that make his best high's kind carry its badge; a low is told on its own panel.
+TEST(PokerTables, OmahaBadgesTheCardsOfTheHigh) {
   struct Case {
     const char* hole;
     const char* board;
     bool highLow;
     const char* high;
-    const char* low;
   };
   const std::vector<Case> cases{
-      // A wheel is both halves: the five cards carry both badges.
-      {"As 2h Kc Kd", "3c 4d 5s 9h Qc", true, "As 2h 3c 4d 5s", "As 2h 3c 4d 5s"},
-      // Three kings are the high's kind; the low takes all five of its own cards.
-      {"Kc Kd As 2h", "3c 4d 7s Kh Qc", true, "Kc Kd Kh", "As 2h 3c 4d 7s"},
-      // No low at a high-only table, nor with a board of three cards above eight.
-      {"Kc Kd As 2h", "3c 4d 7s Kh Qc", false, "Kc Kd Kh", ""},
-      {"As 2h 3c 4d", "9h Tc Jd", true, "As", ""},
+      // A wheel's straight takes all five.
+      {"As 2h Kc Kd", "3c 4d 5s 9h Qc", true, "As 2h 3c 4d 5s"},
+      // Three kings are the high's kind, whether or not a low is played.
+      {"Kc Kd As 2h", "3c 4d 7s Kh Qc", true, "Kc Kd Kh"},
+      {"Kc Kd As 2h", "3c 4d 7s Kh Qc", false, "Kc Kd Kh"},
+      {"As 2h 3c 4d", "9h Tc Jd", true, "As"},
   };
   for (const Case& hand : cases) {
-    const auto badges = OmahaPokerGameController::BadgedCards(
+    const CardIds badged = OmahaPokerGameController::BadgedCards(
         OmahaHandRanker::Rank(Ids(hand.hole), Ids(hand.board), hand.highLow));
-    EXPECT_THAT(badges.high, testing::UnorderedElementsAreArray(Ids(hand.high))) << hand.board;
-    EXPECT_THAT(badges.low, testing::UnorderedElementsAreArray(Ids(hand.low))) << hand.board;
+    EXPECT_THAT(badged, testing::UnorderedElementsAreArray(Ids(hand.high))) << hand.board;
   }
 }
 

@@ -50,14 +50,9 @@ CardIds OmahaPokerGameController::SortLowHand(CardIds cards) {
   return cards;
 }
 
-OmahaPokerGameController::Badges OmahaPokerGameController::BadgedCards(
-    const OmahaHandRanker::OmahaHand& hand) {
-  Badges badges;
-  if (!hand.high.GetListCardID().empty()) {
-    badges.high = MakingCards(hand.high);
-  }
-  if (hand.low.HandRankLow() != OmahaHandRanker::NO_LOW) badges.low = hand.low.GetListCardID();
-  return badges;
+CardIds OmahaPokerGameController::BadgedCards(const OmahaHandRanker::OmahaHand& hand) {
+  if (hand.high.GetListCardID().empty()) return {};
+  return MakingCards(hand.high);
 }
 
 bool OmahaPokerGameController::RequestStart() {
@@ -87,8 +82,8 @@ PokerRaisePanel::Steps OmahaPokerGameController::RaiseSteps() const {
 void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   TexasHoldemGameController::ShowHumanHand(myHandRank);
   const OmahaHandRanker::OmahaHand hand = Omaha().GetHumanHand();
-  const Badges badges = BadgedCards(hand);
-  _cards.ShowBadges(HUMAN, badges.high, badges.low);
+  // His best high is badged on his cards; his low is told on its own panel.
+  _cards.ShowBadges(HUMAN, BadgedCards(hand));
   ShowLowPanel(hand.low);
   // The best low he has held is kept, whether or not it goes on to take its half.
   KeepLowOnRecord(hand.low);

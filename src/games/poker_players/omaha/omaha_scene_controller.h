@@ -22,11 +22,8 @@ class OmahaPokerGameController : public TexasHoldemGameController {
 
   // The cards that carry a badge: "HIGH" on those that make the high hand's kind (a pair's two,
   // a straight's five), "LOW" on every card of a low.
-  struct Badges {
-    CardIds high;
-    CardIds low;
-  };
-  static Badges BadgedCards(const OmahaHandRanker::OmahaHand& hand);
+  // The cards of his best high that carry its badge.
+  static CardIds BadgedCards(const OmahaHandRanker::OmahaHand& hand);
 
  private:
   OmahaPokerServer& Omaha() const { return static_cast<OmahaPokerServer&>(Server()); }

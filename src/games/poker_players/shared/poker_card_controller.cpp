@@ -220,7 +220,7 @@ void PokerCardController::ResetLook() {
   for (CardView* card : CardsOnTable()) card->DoNormalEffect(false);
 }
 
-void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardIds& low) {
+void PokerCardController::ShowBadges(int seat, const CardIds& high) {
   // A seat's cards overlap, each over the one on its left, so their badges keep to the edge that
   // shows: the human's where they were dealt, another seat's where it shows them down.
   const Stud5Seat& view = _seats[seat];
@@ -232,8 +232,6 @@ void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardId
     card->HideBadge();
     if (std::ranges::find(high, card->ID()) != high.end())
       card->ShowBadge("HIGH", false, overlapped ? room : 0);
-    if (std::ranges::find(low, card->ID()) != low.end())
-      card->ShowBadge("LOW", true, overlapped ? room : 0);
   }
 }
 

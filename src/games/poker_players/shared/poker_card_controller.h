@@ -49,7 +49,7 @@ class PokerCardController : public BaseCardController {
   void ResetLook();
   // Badges the seat's cards and the board's for the halves of a pot that they play in: "HIGH"
   // over the head of each of `high`, "LOW" at the foot of each of `low`, none on the rest.
-  void ShowBadges(int seat, const CardIds& high, const CardIds& low);
+  void ShowBadges(int seat, const CardIds& high);
   // How a table shows a hand's best cards, at normal speed: each of the seat's cards and then
   // each of the board's dims `dimGap` after the one before, at once or fading; after `pause`
   // the cards that make the hand light one by one, `lightGap` apart.

@@ -135,7 +135,7 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
   const double began = Clock::Time();
   const Node from = DealsBoardFromDealer() ? _seats[_dealerSeat].DealFrom() : Node();
   // What the human's cards made of the last street is taken off them as the next is dealt.
-  if (!runOut) _cards.ShowBadges(HUMAN, {}, {});
+  if (!runOut) _cards.ShowBadges(HUMAN, {});
   const double gap = _constant.timeCardMove * 0.5 * (BoardGapFollowsPaceTwice() ? _speed : 1);
   for (const int card : listCards) {
     _cards.DealCommunityCard(card, from);
