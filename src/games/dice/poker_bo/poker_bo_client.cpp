@@ -200,11 +200,8 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   // A won slot's bet and win stay written until the table is cleared.
   for (const SpotId spot : won) _board.KeepTag(spot);
   _chipController.MoveChipToUser(won, true);
-  // The panel shows the winnings; the stakes come back with them.
-  if (totalWin > 0) {
-    SoundManager::PlayWinSoundEffect(GetWinTier(totalWin));
-    _winBanner.Show(totalWin, {1.3, 1.3}, _speed);
-  }
+  // The panel shows the winnings, in silence; the stakes come back with them.
+  if (totalWin > 0) _winBanner.Show(totalWin, {1.3, 1.3}, _speed);
   co_await Beat(settle);
 
   StatController::PokerBo().ReportBiggestWin(totalWin, 0);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
@@ -185,6 +186,23 @@ TEST(PokerBoClient, PaysAStackForEachTimeASlotPaysAndCountsTheWinUp) {
     app.Settle();
     EXPECT_EQ(TagOf(straight), "");
     EXPECT_EQ(tags().size(), 0);
+  });
+}
+
+// The winnings come up on their panel without a sound of their own.
+TEST(PokerBoClient, TheWinPanelComesUpInSilence) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Play({"chip3", "hearts"});
+    app.Cards(Ids("3h 4h 5h 6s 7c"));
+    const EffectsHeard ear;
+    app.Tap("deal");
+    app.Settle();
+    ASSERT_GT(app.Bankroll(), 1000);
+    for (const char* win : {AudioName::WIN, AudioName::BIG_WIN, AudioName::JACKPOT_WIN}) {
+      EXPECT_EQ(ear.Count(win), 0U) << win;
+    }
   });
 }
 
