@@ -10,6 +10,8 @@ Item {
     default property alias controls: rowControls.data
     // The name and note alone, as where the controls show a moment before their name.
     property alias wordsOpacity: rowWords.opacity
+    // A row that stands alone, rather than in a list of rows, has no rule under it.
+    property bool divided: true
 
     width: parent ? parent.width : 0
     implicitHeight: Math.max(96, rowWords.height + Theme.gap)
@@ -39,5 +41,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gapSmall
     }
-    Divider { anchors.bottom: parent.bottom }
+    Divider {
+        anchors.bottom: parent.bottom
+        visible: row.divided
+    }
 }

@@ -6,6 +6,7 @@ TapArea {
     id: control
 
     property string note
+    property alias divided: switchLine.divided
 
     width: parent ? parent.width : 0
     implicitHeight: switchLine.implicitHeight

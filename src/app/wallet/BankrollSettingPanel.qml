@@ -123,6 +123,7 @@ ModalPanel {
         anchors.verticalCenter: bankrollOk.verticalCenter
         width: 560
         visible: !bankroll.firstTime
+        divided: false
         text: "Ask me when a game starts"
     }
     SecondaryButton {

@@ -84,6 +84,7 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
 
 void SettingSheet::SetVariant(const Variant& variant, const std::string& nameInForce) {
   GetNode().Set("variantName", nameInForce);
+  _chooserIsSet = false;
   for (size_t group = 0; group < _groups.size(); ++group) {
     for (size_t tab = 0; tab < _groups[group].variants.size(); ++tab) {
       if (!_groups[group].variants[tab].IsSameAs(variant)) continue;
@@ -126,7 +127,11 @@ void SettingSheet::OfferStartOrOk() {
 void SettingSheet::ShowVariants(std::optional<int> tab) {
   PlayTap();
   GetNode().BringToFront();
-  _chooser.Init(tab.value_or(_tabIndex), {}, _groupIndex);
+  if (!_chooserIsSet) {
+    _chooser.Init(_tabIndex, {}, _groupIndex);
+    _chooserIsSet = true;
+  }
+  if (tab) _chooser.UpdateTextInfo(*tab);
   _chooser.Show();
 }
 

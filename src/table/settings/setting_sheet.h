@@ -54,7 +54,8 @@ class SettingSheet : public View {
   void Show(Page page);
   // Closes without a tap and without onDismiss: the table has moved on by itself.
   void Hide();
-  // At the variant in force, unless another tab is given.
+  // At the tab the player last left it on, which is the variant in force until he moves it, or at
+  // the tab given.
   void ShowVariants(std::optional<int> tab = {});
   // An option stored on close or with the table, as the player or the table has left it while it
   // waits to be stored: a switch as 0 or 1.
@@ -87,6 +88,8 @@ class SettingSheet : public View {
   // Where the chooser has the variant in play.
   int _groupIndex = 0;
   int _tabIndex = 0;
+  // The chooser opens where the player last left it, until another variant comes into play.
+  bool _chooserIsSet = false;
   // While the sheet sets its sliders and lists itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;

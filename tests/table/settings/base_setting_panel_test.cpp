@@ -117,6 +117,32 @@ TEST(Settings, AVariantChosenDuringAHandWaitsForItsEnd) {
   });
 }
 
+// The chooser opens at the tab the player left it on, and at the variant in play once one is
+// applied.
+TEST(Settings, TheVariantChooserOpensWhereItWasLeft) {
+  RunApp({}, [](lab::Driver& app) {
+    BaseSettingPanel settings(MixedVariants());
+    bool playing = false;
+    settings.SetHooks({.isGamePlaying = [&] { return playing; }});
+    settings.Show();
+    app.Settle();
+    const Node chooser = Scenes::FunctionCanvas().Find("variantChooser");
+    const auto shownTab = [&] { return chooser.Get("tabIndex").AsInt(); };
+
+    app.Play({"changeVariant", "tab1", "close", "changeVariant"});
+    EXPECT_EQ(shownTab(), 1) << "where it was left";
+    EXPECT_EQ(settings.GameVariant(), 0);
+
+    playing = true;
+    app.Play({"confirm", "dialogOk", "changeVariant", "tab0", "close"});
+    playing = false;
+    ASSERT_TRUE(settings.CheckChangeGameVariant());
+    ASSERT_EQ(settings.GameVariant(), 1);
+    app.Play({"changeVariant"});
+    EXPECT_EQ(shownTab(), 1) << "at the variant that came into play";
+  });
+}
+
 // A page of few options gets a panel no taller than its rows; the long sound page scrolls in the
 // tall one, under a title bar that stays where it was.
 TEST(Settings, ThePanelIsAsTallAsThePageShown) {
