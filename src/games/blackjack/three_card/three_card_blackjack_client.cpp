@@ -23,8 +23,9 @@ constexpr int64_t ACE_PLUS_WIN_STACKS = 10;
 // reveal. A loss's words fade in over 0.75 s and go at once when its chips have gone.
 // clang-format off
 const RevealScript ACE_PLUS_REVEAL{
-    .won = {{Pause, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3}, {ShowBalance, 1}},
-    .lost = {{ShowText, 0, {}, {}, 0.75}, {Sweep, 1}, {ClearText}}};
+    .won = {{Pause, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3}, {ShowBalance, 1},
+            {LeavePanel}},
+    .lost = {{ShowText, 0, {}, {}, 0.75}, {Sweep, 1}, {ClearText}, {LeavePanel}}};
 // clang-format on
 
 CardHandCompareResult OutcomeOf(BlackjackResult result) {
@@ -44,6 +45,8 @@ ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(n
       .beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 1.25, .trail = Opening::Trail::AtStart};
   // The light stays on the last spot bet while the cards come and the Ace Plus is shown.
   _trailStaysAtDeal = true;
+  // The Ace Plus stake leaves the bet panel a moment after its result reaches the balance.
+  HoldOnPanel({AcePlus});
 }
 
 BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {

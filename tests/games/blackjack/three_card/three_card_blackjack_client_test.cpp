@@ -377,5 +377,38 @@ TEST(ThreeCardBlackjackClient, TheMainBetsReachThePanelsOnceTheCardsHaveGone) {
     });
   }
 }
+
+// A won Ace Plus reaches the balance with its stake, which stays on the bet panel a second more;
+// a lost one leaves the bet panel a second after its chips.
+TEST(ThreeCardBlackjackClient, TheAcePlusLeavesTheBetPanelASecondAfterItsResult) {
+  const struct {
+    const char* cards;
+    const char* balanceAfter;
+    bool wins;
+  } CASES[]{{"As 5c 9d  Th 7h 7d", "1000", true}, {"2s 5c 9d  Th 7h 7d", "950", false}};
+  for (const auto& c : CASES) {
+    AtTable(1000, [&](lab::Driver& app) {
+      const auto panel = [](const char* name) {
+        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+      };
+      app.Cards(Ids(c.cards));
+      app.Play({"chip3", "ok", "enterBet", "chip3"});
+      app.Tap("deal");
+      const std::string balance = panel("userMoneyPanel");
+      SecondsUntil(app, [&] { return panel("currentBetPanel") == "50"; });
+      const double dropped = SecondsUntil(app, [&] { return panel("currentBetPanel") == "25"; });
+      if (c.wins) {
+        // The win was on the balance for the last second of it.
+        EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards;
+        EXPECT_GT(dropped, 5) << c.cards;
+      } else {
+        EXPECT_EQ(panel("userMoneyPanel"), balance) << c.cards;
+      }
+      EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards;
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("fold") || app.CanTap("play")) << c.cards;
+    });
+  }
+}
 }  // namespace
 }  // namespace quenby
