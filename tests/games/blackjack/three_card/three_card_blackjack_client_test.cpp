@@ -383,9 +383,8 @@ TEST(ThreeCardBlackjackClient, TheMainBetsReachThePanelsOnceTheCardsHaveGone) {
 TEST(ThreeCardBlackjackClient, TheAcePlusLeavesTheBetPanelASecondAfterItsResult) {
   const struct {
     const char* cards;
-    const char* balanceAfter;
     bool wins;
-  } CASES[]{{"As 5c 9d  Th 7h 7d", "1000", true}, {"2s 5c 9d  Th 7h 7d", "950", false}};
+  } CASES[]{{"As 5c 9d  Th 7h 7d", true}, {"2s 5c 9d  Th 7h 7d", false}};
   for (const auto& c : CASES) {
     AtTable(1000, [&](lab::Driver& app) {
       const auto panel = [](const char* name) {
@@ -394,18 +393,19 @@ TEST(ThreeCardBlackjackClient, TheAcePlusLeavesTheBetPanelASecondAfterItsResult)
       app.Cards(Ids(c.cards));
       app.Play({"chip3", "ok", "enterBet", "chip3"});
       app.Tap("deal");
-      const std::string balance = panel("userMoneyPanel");
-      SecondsUntil(app, [&] { return panel("currentBetPanel") == "50"; });
-      const double dropped = SecondsUntil(app, [&] { return panel("currentBetPanel") == "25"; });
+      app.Wait(0.1);
+      ASSERT_EQ(panel("currentBetPanel"), "50") << c.cards;
+      // From the moment the balance starts to take a win, or the loss is told.
       if (c.wins) {
-        // The win was on the balance for the last second of it.
-        EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards;
-        EXPECT_GT(dropped, 5) << c.cards;
+        SecondsUntil(app, [&] { return panel("userMoneyPanel") != "950"; });
       } else {
-        EXPECT_EQ(panel("userMoneyPanel"), balance) << c.cards;
+        SecondsUntil(app, [&] { return app.Shows("No Aces"); });
       }
-      EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards;
+      EXPECT_EQ(panel("currentBetPanel"), "50") << c.cards;
+      EXPECT_NEAR(SecondsUntil(app, [&] { return panel("currentBetPanel") != "50"; }), 1, 0.1)
+          << c.cards;
       app.Settle();
+      EXPECT_EQ(panel("userMoneyPanel"), c.wins ? "1000" : "950") << c.cards;
       EXPECT_TRUE(app.CanTap("fold") || app.CanTap("play")) << c.cards;
     });
   }
