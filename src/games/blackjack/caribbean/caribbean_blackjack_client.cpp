@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "games/blackjack/shared/blackjack_hand_stats.h"
 #include "stats/stat_controller.h"
+#include "table/chips/chip_mover.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -66,6 +67,8 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
                                 .toPlayer = {Insurrance},
                                 .clears = {Hand1, Hand2},
                                 .counted = std::move(counted)});
+  // The first hand of a split takes the bet over as one stack, unheard, over a chip's flight.
+  for (const SpotId hand : {Split3, Split5}) _chipController[hand].SetPace(BetPace::AllTogether(1));
   _cardController.SetClosesUpAtCardPace(true);
   _cardController.SetDealerCardLandsInPlace(true);
   _cardController.SetBustedTintAtTablePace(true);
