@@ -30,9 +30,21 @@ int Tickets(bool isFree) {
   return MyPlayerDataSaver::GetIndex(TicketKey(isFree), MOST_TICKETS);
 }
 
+// Both counts are written on every change, also when nothing was left to spend.
+void SaveTicket(int free, int ads) {
+  MyPlayerDataSaver::SetInt(TicketKey(true), free);
+  MyPlayerDataSaver::SetInt(TicketKey(false), ads);
+}
+
 void DecreaseTicket() {
-  const bool isFree = Tickets(true) > 0;
-  if (Tickets(isFree) > 0) IncreaseTicket(-1, isFree);
+  int free = Tickets(true);
+  int ads = Tickets(false);
+  if (free > 0) {
+    --free;
+  } else if (ads > 0) {
+    --ads;
+  }
+  SaveTicket(free, ads);
 }
 
 // Three different places of the strip, as the top of a shuffled strip would be.
@@ -86,7 +98,9 @@ int GetTicketCount() {
 }
 
 void IncreaseTicket(int count, bool isFree) {
-  MyPlayerDataSaver::SetInt(TicketKey(isFree), Tickets(isFree) + count);
+  const int free = Tickets(true);
+  const int ads = Tickets(false);
+  SaveTicket(isFree ? free + count : free, isFree ? ads : ads + count);
 }
 
 }  // namespace quenby::SlotMachineServer

@@ -49,6 +49,10 @@ TEST(SlotMachineServer, AddsToStoredTicketsAndSpendsFreeOnesFirst) {
     constexpr char FREE[] = "SlotMachineTicketCount_freeTicketCount";
     constexpr char ADS[] = "SlotMachineTicketCount_adsTicketCount";
     Store& store = Store::GetInstance();
+    // A first grant writes both counts, the untouched one as 0.
+    SlotMachineServer::IncreaseTicket(1, false);
+    EXPECT_TRUE(store.HasKey(FREE));
+    EXPECT_EQ(std::pair(store.GetInt(FREE), store.GetInt(ADS)), std::pair(0, 1));
     store.SetInt(FREE, 1);
     store.SetInt(ADS, 2);
     SlotMachineServer::IncreaseTicket(1, true);
@@ -57,6 +61,11 @@ TEST(SlotMachineServer, AddsToStoredTicketsAndSpendsFreeOnesFirst) {
       SlotMachineServer::RequestStartGame(SLOT_STAKE);
       EXPECT_EQ(std::pair(store.GetInt(FREE), store.GetInt(ADS)), left);
     }
+    // A spin with nothing left still writes both counts.
+    store.DeleteKey(FREE);
+    store.DeleteKey(ADS);
+    SlotMachineServer::RequestStartGame(SLOT_STAKE);
+    EXPECT_TRUE(store.HasKey(FREE) && store.HasKey(ADS));
   });
 }
 
