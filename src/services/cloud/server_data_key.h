@@ -35,6 +35,9 @@ inline constexpr char Jackpot[] = "Jackpot";
 inline constexpr char Current[] = "Current";
 inline constexpr char Overall[] = "Overall";
 inline constexpr char Max[] = "Max";
+inline constexpr char Min[] = "Min";
+inline constexpr char Price[] = "Price";
+inline constexpr char EnableLiveJackpot[] = "EnableLiveJackpot";
 
 // Configuration.
 inline constexpr char Config[] = "Config";
@@ -50,6 +53,9 @@ inline constexpr char IsolateCurrentNewGame[] = "IsolateCurrentNewGame";
 inline constexpr char PaigowPokerConfig[] = "PaigowPokerConfig";
 inline constexpr char HousewayName[] = "HousewayName";
 inline constexpr char UseOnlineConfig[] = "UseOnlineConfig";
+inline constexpr char AdReward[] = "AdReward";
+inline constexpr char AdRewardWinInterval[] = "AdRewardWinInterval";
+inline constexpr char AdRewardTypeConfig[] = "AdRewardTypeConfig";
 
 // Accounts.
 inline constexpr char User[] = "User";
@@ -58,6 +64,7 @@ inline constexpr char Info[] = "Info";
 inline constexpr char Basic[] = "Basic";
 inline constexpr char Security[] = "Security";
 inline constexpr char Mapper[] = "Mapper";
+inline constexpr char UserID[] = "UserID";
 inline constexpr char UserName[] = "UserName";
 inline constexpr char PassWord[] = "PassWord";
 inline constexpr char Email[] = "Email";

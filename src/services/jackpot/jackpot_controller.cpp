@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/catalogue/game_catalogue.h"
 #include "engine/core/decimal.h"
 #include "engine/core/log.h"
 #include "services/cloud/cloud_data_connector.h"
@@ -20,6 +21,17 @@ CloudPath Counter(const std::string& key = ServerDataKey::Overall) {
 std::vector<CloudPath> Counters(const std::string& gameKey) {
   if (gameKey.empty()) return {Counter()};
   return {Counter(), Counter(gameKey)};
+}
+
+// Passes on whole numbers only: a removed counter, or one of another kind, says nothing.
+Task Follow(Owner& owner, const CloudPath& counter, std::function<void(int64_t)> callBack) {
+  return CloudDataConnector::Subscribe(owner, counter, [callBack](const CloudResult& answer) {
+    if (!answer) {
+      Log::Error("The live jackpot cannot be read.");
+    } else if (const auto* value = answer->As<int64_t>()) {
+      callBack(*value);
+    }
+  });
 }
 
 void StartIfAbsent(Values& counters) {
@@ -51,13 +63,12 @@ PokerJackpotType HandTypeToPokerJackpotType(PokerHandType handType) {
 
 Task RequestSubcribeOverall(Owner& owner, std::function<void(int64_t)> callBack) {
   CloudDataConnector::Update({Counter()}, StartIfAbsent);
-  return CloudDataConnector::Subscribe(owner, Counter(), [callBack](const CloudResult& answer) {
-    if (!answer) {
-      Log::Error("The live jackpot cannot be read.");
-    } else if (const auto* value = answer->As<int64_t>()) {
-      callBack(*value);
-    }
-  });
+  return Follow(owner, Counter(), std::move(callBack));
+}
+
+Task RequestSubcribeBlackjack(Owner& owner, std::function<void(int64_t)> callBack) {
+  return Follow(owner, Counter(Utility::GetGameNameFromGameType(GameType::BLACKJACK)),
+                std::move(callBack));
 }
 
 void ReduceBy(int64_t amount, const std::string& gameKey) {

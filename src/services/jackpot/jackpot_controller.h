@@ -23,6 +23,8 @@ PokerJackpotType HandTypeToPokerJackpotType(PokerHandType handType);
 
 // Reports each value of the overall counter until the owner dies or the task is stopped.
 Task RequestSubcribeOverall(Owner& owner, std::function<void(int64_t)> callBack);
+// The same for the blackjack tables' counter, which no table follows yet.
+Task RequestSubcribeBlackjack(Owner& owner, std::function<void(int64_t)> callBack);
 
 // `gameKey` is a ServerDataKey, or "" for a game without a counter of its own.
 void ReduceBy(int64_t amount, const std::string& gameKey);
