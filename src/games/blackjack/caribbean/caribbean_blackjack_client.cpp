@@ -317,7 +317,7 @@ Sequence CaribbeanBlackjackClient::AnimSplit(CaribbeanSplit split) {
 }
 
 Sequence CaribbeanBlackjackClient::AnimSplitCards(CaribbeanSplit split) {
-  _cardController.AnimSplitCard(split.pot - 1, split.firstPot - 1, split.secondPot - 1, 0.2);
+  _cardController.AnimSplitCard(split.pot - 1, split.firstPot - 1, split.secondPot - 1, 0.2, true);
   co_await Wait(0.2);
   co_await Beat(0.5);
   _cardController.DealUserCard(split.firstPot - 1, split.listCardFirst[1]);

@@ -128,7 +128,7 @@ Sequence BlackjackCardController::AnimSwapLastCards(int pot, int otherPot) {
 }
 
 void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot,
-                                            double secondAfter) {
+                                            double secondAfter, bool isHeard) {
   const CardViews pair = std::exchange(_hands.at(pot).cards, {});
   _hands.at(pot).place.Set("count", 0);
   for (const auto& [card, to] : {std::pair(pair.at(0), firstPot), {pair.at(1), secondPot}}) {
@@ -136,8 +136,9 @@ void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot
     hand.cards = {card};
     hand.place.Set("count", 1);
     hand.place.Set("drawnTo", false);
-    const auto move = [this, node = card->GetNode(), place = hand.place] {
-      MoveTo(node, place, _timeCardMove * _speed);
+    const auto move = [this, card, place = hand.place, isHeard] {
+      isHeard ? card->MoveToPos(place, _timeCardMove * _speed)
+              : card->SlideToPos(place, _timeCardMove * _speed);
     };
     if (to == secondPot && secondAfter > 0) {
       After(secondAfter, move);

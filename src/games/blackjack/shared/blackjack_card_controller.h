@@ -45,8 +45,9 @@ class BlackjackCardController : public BaseCardController {
   // whatever the speed by default.
   void SetBustedTintAtTablePace(bool atTablePace) { _bustedTintAtTablePace = atTablePace; }
   // Moves a pair apart, one card to each of two empty pots; the second sets off `secondAfter`
-  // seconds after the first.
-  void AnimSplitCard(int pot, int firstPot, int secondPot, double secondAfter = 0);
+  // seconds after the first. Each card is heard as it sets off when `isHeard`.
+  void AnimSplitCard(int pot, int firstPot, int secondPot, double secondAfter = 0,
+                     bool isHeard = false);
 
   // Turns the dealer's cards past the first that still lie face down, a frame from now, and
   // pauses a moment after each of them, face down or not. The table that waits for it runs the

@@ -628,7 +628,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       const int first = 2 * pot + 1;
       ShowPotInPlay(first);
       _potRank[pot].Hide();
-      _cardController.AnimSplitCard(pot, first, first + 1, 0.2 * _speed);
+      _cardController.AnimSplitCard(pot, first, first + 1, 0.2 * _speed, true);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
       _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),
                                      _chipController[Spanish21Spot::BetOf(first)].Place());

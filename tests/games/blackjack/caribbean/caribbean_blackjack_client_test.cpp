@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/catalogue/game_type.h"
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -65,18 +66,22 @@ TEST(CaribbeanBlackjackClient, TheTrailIsForTheHandInPlay) {
   });
 }
 
-// A split moves the pair's second card a fifth of a second after the first, whatever the speed.
+// A split moves the pair's second card a fifth of a second after the first, whatever the speed,
+// and each card is heard as it sets off.
 TEST(CaribbeanBlackjackClient, ASplitMovesThePairApartOneCardAfterTheOther) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids("2s 3h 8s 9c 8h 7d Ks 6s"));
     app.Play({"chip2", "ok", "noBet"});
     const Vec2 second = *CardPlace(Ids("8h")[0]);
+    const EffectsHeard heard;
     app.Tap("split");
     app.Wait(0.15);
     EXPECT_EQ(*CardPlace(Ids("8h")[0]), second);
+    EXPECT_EQ(heard.Count(AudioName::CARD_DEAL), 1U);
     app.Wait(0.1);
     EXPECT_NE(*CardPlace(Ids("8h")[0]), second);
+    EXPECT_EQ(heard.Count(AudioName::CARD_DEAL), 2U);
   });
 }
 

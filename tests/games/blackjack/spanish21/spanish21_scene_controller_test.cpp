@@ -588,6 +588,22 @@ TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   });
 }
 
+// Each card of a split pair is heard as it sets off for its new hand, before either hand is dealt
+// its second card.
+TEST(Spanish21SceneController, ASplitPairIsHeardCardByCard) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    const EffectsHeard heard;
+    app.Tap("split");
+    app.Wait(0.1);
+    EXPECT_EQ(heard.Count(AudioName::CARD_DEAL), 1U);
+    app.Wait(0.3);
+    EXPECT_EQ(heard.Count(AudioName::CARD_DEAL), 2U);
+  });
+}
+
 // A split's bet slides over to the first new hand as one stack: every chip sets off at once and
 // lands half as late again as a chip's usual flight.
 TEST(Spanish21SceneController, ASplitsBetSlidesOverAsOneStack) {
