@@ -255,6 +255,35 @@ std::vector<double> ChipsSettingOffWithin(lab::Driver& app, const std::string& c
   return setOff;
 }
 
+std::vector<double> ChipsLandingNear(lab::Driver& app, const std::string& control, Vec2 place) {
+  app.Tap(control);
+  const double tapped = Clock::Time();
+  std::vector<std::vector<Vec2>> frames;
+  std::vector<double> times;
+  while (Clock::Time() - tapped < 1) {
+    times.push_back(Clock::Time() - tapped);
+    std::vector<Vec2> places;
+    for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+      places.push_back(chip.IsShown() ? chip.WorldPosition() : Vec2{-1e6, -1e6});
+    }
+    frames.push_back(places);
+    app.Wait(0.01);
+  }
+  std::vector<double> landings;
+  for (size_t chip = 0; chip < frames.back().size(); ++chip) {
+    const Vec2 end = frames.back()[chip];
+    if (std::abs(end.x - place.x) > 40 || std::abs(end.y - place.y) > 40) continue;
+    size_t frame = frames.size() - 1;
+    while (frame > 0 && chip < frames[frame - 1].size() &&
+           std::abs(frames[frame - 1][chip].x - end.x) < 0.5 &&
+           std::abs(frames[frame - 1][chip].y - end.y) < 0.5) {
+      --frame;
+    }
+    landings.push_back(times[frame]);
+  }
+  return landings;
+}
+
 std::vector<double> ChipsSettingOff(lab::Driver& app, const std::string& control) {
   const auto shownChips = ShownChips;
   EXPECT_TRUE(shownChips().empty());

@@ -91,6 +91,10 @@ std::vector<double> ChipsSettingOff(lab::Driver& app, const std::string& control
 std::vector<double> ChipsSettingOffWithin(lab::Driver& app, const std::string& control,
                                           double seconds);
 
+// Taps `control` and, over the next second, tells when each chip that ends the second within 40
+// units of `place` came to rest there, in seconds from the tap, in the chips' order.
+std::vector<double> ChipsLandingNear(lab::Driver& app, const std::string& control, Vec2 place);
+
 // Waits for the side-bet caption of that name (winCaption, loseCaption, pushCaption) to show the
 // text at full strength, and then for it to go: the seconds from the start of its fading out to
 // its end, 0 where it goes at once.

@@ -616,32 +616,8 @@ TEST(Spanish21SceneController, ASplitsBetSlidesOverAsOneStack) {
     for (const std::string& step : opening) app.Play({step});
     app.Play({"nobust"});
     const double speed = BaseGameScene::Instance->GetGameSpeed();
-    app.Tap("split");
-    const double tapped = Clock::Time();
-    std::vector<std::vector<Vec2>> frames;
-    std::vector<double> times;
-    while (Clock::Time() - tapped < 1) {
-      times.push_back(Clock::Time() - tapped);
-      std::vector<Vec2> places;
-      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
-        places.push_back(chip.IsShown() ? chip.WorldPosition() : Vec2{-1e6, -1e6});
-      }
-      frames.push_back(places);
-      app.Wait(0.01);
-    }
     const Vec2 hand = Scenes::Root().Find("potSpot1").WorldPosition();
-    std::vector<double> landings;
-    for (size_t chip = 0; chip < frames.back().size(); ++chip) {
-      const Vec2 end = frames.back()[chip];
-      if (std::abs(end.x - hand.x) > 40 || std::abs(end.y - hand.y) > 40) continue;
-      size_t frame = frames.size() - 1;
-      while (frame > 0 && chip < frames[frame - 1].size() &&
-             std::abs(frames[frame - 1][chip].x - end.x) < 0.5 &&
-             std::abs(frames[frame - 1][chip].y - end.y) < 0.5) {
-        --frame;
-      }
-      landings.push_back(times[frame]);
-    }
+    const std::vector<double> landings = ChipsLandingNear(app, "split", hand);
     ASSERT_EQ(landings.size(), 2U);
     EXPECT_DOUBLE_EQ(landings[0], landings[1]);
     EXPECT_NEAR(landings[0], 1.5 * 0.3 * speed, 0.03);
