@@ -4,6 +4,8 @@
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/audio_name.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -443,6 +445,26 @@ TEST(MvSceneController, TurningABetOffReturnsItsChips) {
     EXPECT_THAT(app.Texts(), Contains("975"));
     app.Play({"ok"});
     EXPECT_TRUE(app.CanTap("Bet Six Card"));
+  });
+}
+
+// Both side bets are asked on a fresh install. A switch is stored as it is flipped, before the
+// panel closes, and the next visit keeps it.
+TEST(MvSceneController, TheSideBetSwitchesAreStoredAsTheyAreFlipped) {
+  const lab::TempFolder data;
+  RunApp({.table = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Play({"chip3", "ok"});
+    EXPECT_TRUE(app.CanTap("Bet Bonus"));
+    app.Play({"noBet", "noBet"});
+    EXPECT_TRUE(app.CanTap("Bet C5"));
+    app.Play({"settings", "C5 bet"});
+    EXPECT_FALSE(MyPlayerDataSaver::GetBool(PlayerPrefKey::MvC5BetOption, true));
+  });
+  RunApp({.table = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Play({"chip3", "ok"});
+    EXPECT_TRUE(app.CanTap("Bet Bonus"));
+    app.Play({"noBet", "noBet"});
+    EXPECT_TRUE(app.CanTap("fold")) << "dealt without asking for the C5";
   });
 }
 

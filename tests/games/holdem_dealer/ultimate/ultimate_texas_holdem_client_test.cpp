@@ -413,6 +413,25 @@ TEST(UltimateTexasHoldemClient, ThePayListBlinksAsANewPayTableIsWrittenIn) {
   });
 }
 
+// DJ Wild asks for trips alone, though the other side bets are switched on as they are on a
+// fresh install, and its pay list has none of their tables.
+TEST(UltimateTexasHoldemClient, DjWildAsksForTripsAlone) {
+  AtTable(DjWild, [](lab::Driver& app) {
+    for (const char* table : {"Bad Beat", "Six Card", "Hole Card"}) {
+      EXPECT_FALSE(app.Shows(table)) << table;
+    }
+    app.Play({"chip3", "ok", "noBet"});
+    EXPECT_TRUE(app.CanTap("play"));
+  });
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Play({"chip3", "ok"});
+    for (const char* bet : {"Trips bet", "Bad Beat", "Six Card", "Hole Card"}) {
+      EXPECT_TRUE(app.CanTap("No " + std::string(bet))) << bet;
+      app.Play({"noBet"});
+    }
+  });
+}
+
 TEST(UltimateTexasHoldemClient, DjWildKeepsThePayTableThatPaidItsTripsUntilTheHandEnds) {
   AtTable(DjWild, [](lab::Driver& app) {
     app.Cards(Ids("Qh 5s  Qd 6d  Qs 7c  4c 8s  7h 2d"));
