@@ -1,6 +1,7 @@
 #include "games/video_poker/video_poker_rebuy_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/constants/game_setting.h"
 #include "app/constants/messenger_define.h"
@@ -66,8 +67,12 @@ VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
     SoundManager::PlayButtonTapSound();
     Hide();
   });
+  Listen(MessengerDefine::WatchAdsReceiveMoney, [this] { _isAdvertWatched = _isShown; });
+  // A free refill's chips arrive the same way, but its own dialog has told them: the panel only
+  // offers again on the new bankroll.
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] {
     if (!_isShown) return;
+    if (!std::exchange(_isAdvertWatched, false)) return Show(_heldShown);
     const std::string gift = (2 * GameSetting::DEFAULT_ADS_MONEY).ToString();
     DialogManager::Show("You have received " + gift + " chip", 0, [this] { Show(_heldShown); });
   });

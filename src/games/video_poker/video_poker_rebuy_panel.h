@@ -49,6 +49,8 @@ class VideoPokerRebuyPanel : public View {
   Decimal _heldShown;
   bool _isShown = false;
   bool _isSettingSlider = false;
+  // An advert was accepted while the panel stood, so the chips that come next are its gift.
+  bool _isAdvertWatched = false;
 };
 
 }  // namespace quenby
