@@ -56,6 +56,8 @@ ModalPanel {
         property var model: []
         property int currentIndex: 0
         property int activeCount: 0
+        // A list of prices that always stands open: closing it changes nothing.
+        property bool open: true
 
         signal picked(int index)
 

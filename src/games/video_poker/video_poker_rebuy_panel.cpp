@@ -1,6 +1,7 @@
 #include "games/video_poker/video_poker_rebuy_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/constants/game_setting.h"
 #include "app/constants/messenger_define.h"
@@ -51,12 +52,12 @@ Decimal VideoPokerCreditsWithin(Decimal bankroll, Decimal price) {
 
 VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
     : View(node), _onBuy(std::move(onBuy)), _slider(Find("rebuySlider").Attach<CustomSlider>()) {
-  Value::List texts;
-  for (const Decimal price : LIST_CHIP_BET_AMOUNT) texts.emplace_back(PriceText(price));
-  _prices.Set("model", texts);
-  _prices.On("picked", *this, [this](const Value::List& arguments) {
+  std::vector<std::string> texts;
+  for (const Decimal price : LIST_CHIP_BET_AMOUNT) texts.push_back(PriceText(price));
+  _dropDownPanel.SetItems(texts);
+  _dropDownPanel.SetCallBack([this](bool isEnable) {
     SoundManager::PlayButtonTapSound();
-    OnPicked(arguments.at(0).AsInt());
+    OnDropDownItemClicked(isEnable);
   });
   _slider.LimitTypingSound(TYPING_GAP);
   _slider.OnChange([this](Decimal) { ShowChipsLeft(); });
@@ -66,8 +67,12 @@ VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
     SoundManager::PlayButtonTapSound();
     Hide();
   });
+  Listen(MessengerDefine::WatchAdsReceiveMoney, [this] { _isAdvertWatched = _isShown; });
+  // A free refill's chips arrive the same way, but its own dialog has told them: the panel only
+  // offers again on the new bankroll.
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] {
     if (!_isShown) return;
+    if (!std::exchange(_isAdvertWatched, false)) return Show(_heldShown);
     const std::string gift = (2 * GameSetting::DEFAULT_ADS_MONEY).ToString();
     DialogManager::Show("You have received " + gift + " chip", 0, [this] { Show(_heldShown); });
   });
@@ -80,8 +85,8 @@ void VideoPokerRebuyPanel::Show(Decimal creditsHeld) {
   _creditsHeld.SetText(Utility::ConvertMoneyNormal(creditsHeld));
   Utility::AnimShow(*this);
   _offer = OfferVideoPokerRebuy(Bankroll());
-  _prices.Set("activeCount", _offer.enabledCount);
-  _prices.Set("currentIndex", 0);
+  _dropDownPanel.SetCurrentIndex(0);
+  _dropDownPanel.SetActiveIndex(_offer.enabledCount);
   _chipsLeft.RestAt(Bankroll());
   if (_offer.enabledCount == 0) {
     _isSettingSlider = true;
@@ -100,7 +105,7 @@ void VideoPokerRebuyPanel::Hide() {
 // A price chosen counts the chips left to what its credits leave, and the count clicks once as it
 // is set, even where it stands as it was; the slider moved shows them at once.
 void VideoPokerRebuyPanel::SetSliderFor(int index) {
-  _prices.Set("currentIndex", index);
+  _dropDownPanel.SetCurrentIndex(index);
   const Decimal most = VideoPokerCreditsWithin(Bankroll(), LIST_CHIP_BET_AMOUNT.at(index));
   _isSettingSlider = true;
   _slider.LimitTypingSound(std::nullopt);
@@ -113,7 +118,7 @@ void VideoPokerRebuyPanel::SetSliderFor(int index) {
 
 Decimal VideoPokerRebuyPanel::ChipsLeft() const {
   if (_offer.enabledCount == 0) return Bankroll();
-  const int index = _prices.Get("currentIndex").AsInt();
+  const int index = _dropDownPanel.GetCurrentIndex();
   return Bankroll() - _slider.GetCurrentValue() * LIST_CHIP_BET_AMOUNT.at(index);
 }
 
@@ -121,15 +126,15 @@ void VideoPokerRebuyPanel::ShowChipsLeft() {
   if (!_isSettingSlider) _chipsLeft.RestAt(ChipsLeft());
 }
 
-void VideoPokerRebuyPanel::OnPicked(int index) {
-  if (index >= _offer.enabledCount) return DialogManager::ShowNotEnoughMoney(LEAST_PURCHASE);
-  SetSliderFor(index);
+void VideoPokerRebuyPanel::OnDropDownItemClicked(bool isEnable) {
+  if (!isEnable) return DialogManager::ShowNotEnoughMoney(LEAST_PURCHASE);
+  SetSliderFor(_dropDownPanel.GetCurrentIndex());
 }
 
 void VideoPokerRebuyPanel::OnClickFinishRebuy() {
   SoundManager::PlayButtonTapSound();
   if (_offer.enabledCount == 0) return DialogManager::ShowNotEnoughMoney(LEAST_PURCHASE);
-  const Decimal price = LIST_CHIP_BET_AMOUNT.at(_prices.Get("currentIndex").AsInt());
+  const Decimal price = LIST_CHIP_BET_AMOUNT.at(_dropDownPanel.GetCurrentIndex());
   const Decimal count = _slider.GetCurrentValue();
   // The bankroll may have changed since the panel opened.
   if (count < 1 || count * price > Bankroll()) return Show(_heldShown);

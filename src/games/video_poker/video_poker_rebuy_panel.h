@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/widgets/custom_slider.h"
+#include "app/widgets/drop_down_panel_controller.h"
 #include "app/widgets/user_money_panel.h"
 
 namespace quenby {
@@ -35,12 +36,12 @@ class VideoPokerRebuyPanel : public View {
   // What the bankroll keeps after the chosen credits: at once, or counted there.
   Decimal ChipsLeft() const;
   void ShowChipsLeft();
-  void OnPicked(int index);
+  void OnDropDownItemClicked(bool isEnable);
   void OnClickFinishRebuy();
   void OnClickMoreChip();
 
   Buy _onBuy;
-  Node _prices = Find("rebuyPrices");
+  DropDownPanelController _dropDownPanel{Find("rebuyPrices")};
   CustomSlider& _slider;
   UserMoneyPanel _chipsLeft{Find("rebuyChips")};
   Text _creditsHeld = Find<Text>("rebuyHeld");
@@ -48,6 +49,8 @@ class VideoPokerRebuyPanel : public View {
   Decimal _heldShown;
   bool _isShown = false;
   bool _isSettingSlider = false;
+  // An advert was accepted while the panel stood, so the chips that come next are its gift.
+  bool _isAdvertWatched = false;
 };
 
 }  // namespace quenby

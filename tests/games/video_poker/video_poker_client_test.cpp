@@ -7,6 +7,7 @@
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
 #include "app/sound/audio_name.h"
+#include "app/text/money_text.h"
 #include "app/wallet/bankroll_option.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
@@ -424,7 +425,9 @@ TEST(VideoPokerClient, ASingleGameEditionPlaysTheBankroll) {
   });
 }
 
-// An advert watched from the rebuy panel is told of once, and its OK brings the panel back.
+// An advert watched from the rebuy panel is told of once, and its OK brings the panel back. A free
+// refill, taken on a price out of reach, is told only by its own dialog, and the panel then offers
+// on the new bankroll.
 TEST(VideoPokerRebuy, AnAdvertsChipsComeWithOneDialog) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.Play({"moreChip", "dialogOk"});
@@ -433,6 +436,20 @@ TEST(VideoPokerRebuy, AnAdvertsChipsComeWithOneDialog) {
     app.Play({"dialogOk"});
     EXPECT_FALSE(app.CanTap("dialogOk"));
     EXPECT_TRUE(app.CanTap("okRebuy"));
+  });
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(150);
+    app.Play({"close", "rebuy", "price4"});
+    const Decimal refilled = app.Bankroll();
+    ASSERT_GT(refilled, 150);
+    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.Shows("You have received 6218 chip"));
+    EXPECT_FALSE(app.CanTap("dialogOk"));
+    // Ten chips a credit, the slider halfway, and what that leaves.
+    const Decimal most = (refilled / 10).Truncate();
+    const Decimal left = refilled - ((most + 1) / 2).Truncate() * 10;
+    EXPECT_EQ(BaseGameScene::Instance->Find("rebuyChips").Find("moneyText").Get("text").AsString(),
+              Utility::ConvertMoneyNormal(left));
   });
 }
 
