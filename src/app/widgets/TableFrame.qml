@@ -21,6 +21,7 @@ Item {
     property real letteringOpacity: 1
     property bool hasPayPanel: true
     property bool hasWallet: true
+    property string walletCaption: "Bankroll"
     property bool hasStatistics: true
     property bool hasRack: true
     // The top of the room that the stage has under the top bar, in the stage's own units: 100 on a
@@ -168,6 +169,7 @@ Item {
     WalletPanel {
         id: wallet
         visible: frame.hasWallet
+        caption: frame.walletCaption
         x: frame.leftEdge
         y: frame.height - Device.safeBottom - height - 20
     }

@@ -4,6 +4,11 @@ import QtQuick
 import Quenby
 
 Item {
+    id: wallet
+
+    // What the money beside the bet is, where a table keeps part of the bankroll elsewhere.
+    property string caption: "Bankroll"
+
     width: 344
     height: 104
 
@@ -17,7 +22,7 @@ Item {
             width: 186
             height: parent.height
             opacity: down ? 0.6 : 1
-            text: "Bankroll"
+            text: wallet.caption
 
             MoneyPanel {
                 id: userMoneyPanel

@@ -188,6 +188,9 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
     EXPECT_TRUE(app.Shows("40"));
     EXPECT_EQ(app.Bankroll(), 5000);
     EXPECT_EQ(chipsLeft(), "1000");
+    // The wallet names what it shows: the chips left beside the credits, not the bankroll.
+    EXPECT_TRUE(app.Shows("Chips left"));
+    EXPECT_FALSE(app.Shows("Bankroll"));
     UserController::GetInstance().Credit(15000);
     Messenger::Broadcast(MessengerDefine::OnChangeBankroll);
     EXPECT_EQ(chipsLeft(), "16000");
