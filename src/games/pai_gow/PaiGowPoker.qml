@@ -100,7 +100,16 @@ SpotTable {
     ShowdownTag { id: dealerBackResult; x: 1116; y: 268 }
     ShowdownTag { id: userFrontResult; x: 690 + table.frontShift; y: 594 }
     ShowdownTag { id: userBackResult; x: 1230 + table.backShift; y: 594 }
-    // No Push Pai Gow's split hands: the extra cards decide.
+    // No Push Pai Gow's split hands: the extra cards decide. They meet side by side where the sign
+    // stood, in the open felt between the dealer's back hand and the player's, each with its result
+    // by its foot on its outer side: clear of the fronts' results, and low enough that the player's
+    // does not stand under the dealer's back result as if the two were one.
+    readonly property real extraMeetY: 350
+    Item { id: dealerExtraMeet; x: 898; y: table.extraMeetY }
+    Item { id: userExtraMeet; x: 1022; y: table.extraMeetY }
+    ShowdownTag { id: dealerExtraResult; x: 832 - width; y: table.extraMeetY + 22 }
+    ShowdownTag { id: userExtraResult; x: 1088; y: table.extraMeetY + 22 }
+
     Plate {
         id: tieBreakSign
         x: 960 - width / 2

@@ -66,6 +66,8 @@ constexpr double SHOWDOWN_MASK_TIME = 0.4;
 // How far each hand of a pair slides towards the other to be compared, and how long it takes.
 constexpr double SHOWDOWN_STEP = 40;
 constexpr double SHOWDOWN_SLIDE_TIME = 0.45;
+// How far right the dealer's extra card moves before it heads for the tie-break.
+constexpr double EXTRA_CARD_ASIDE = 64;
 
 // The result of a hand from the other side.
 CardHandCompareResult Opposite(CardHandCompareResult result) {
@@ -639,18 +641,26 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
 
   if (result.useTieBreak) {
     co_await ShowTieBreak();
-    // Both extra cards come up, and the player's slides up to the dealer's to be compared; a
-    // moment later the winner's is framed and the loser's darkens again, and they part. The
-    // dealer's stays where it lies: his front hand's result stands just under it.
-    const CardIds userExtra{deal.userNoPushCard};
-    const Vec2 up{0, SHOWDOWN_STEP};
+    // Both extra cards come up and meet in the middle of the table; a moment later each shows its
+    // result, the winner's is framed and the loser's darkens again, and they part.
+    // The dealer's sets off to the right first, clear of his front hand's result just under it.
     const double time = SHOWDOWN_SLIDE_TIME * _speed;
+    const Vec2 clearOfTheFrontsResult{EXTRA_CARD_ASIDE, 0};
     _cardController.Brighten({deal.userNoPushCard, deal.dealerNoPushCard});
-    _cardController.Slide(userExtra, up * 2, time);
+    _cardController.SlideOnto(deal.userNoPushCard, _extraMeets.user, time);
+    _cardController.SlideOnto(deal.dealerNoPushCard, _extraMeets.dealer, time,
+                              clearOfTheFrontsResult);
     co_await Beat(0.7);
+    using enum CardHandCompareResult;
+    const CardHandCompareResult extra = result.winMoney > 0 ? Win : Lose;
+    ShowTag(_extraTags.user, extra);
+    ShowTag(_extraTags.dealer, Opposite(extra));
     _cardController.MarkExtraCards(result.winMoney > 0);
     co_await Beat(0.85);
-    _cardController.Slide(userExtra, {}, time);
+    _extraTags.user.SetActive(false);
+    _extraTags.dealer.SetActive(false);
+    _cardController.SlideBack(deal.userNoPushCard, time);
+    _cardController.SlideBack(deal.dealerNoPushCard, time, clearOfTheFrontsResult);
   }
 
   Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);
@@ -693,14 +703,8 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   slide(pair.user, up, false);
   slide(pair.dealer, up * -1, true);
   co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
-  const auto showTag = [this](const Node& tag, CardHandCompareResult shown) {
-    tag.Set("result", static_cast<int>(shown));
-    tag.SetAlpha(0);
-    tag.SetActive(true);
-    Fade(tag, 1, TAG_FADE * _speed);
-  };
-  showTag(pair.user.tag, result);
-  showTag(pair.dealer.tag, Opposite(result));
+  ShowTag(pair.user.tag, result);
+  ShowTag(pair.dealer.tag, Opposite(result));
   // The beaten hand, or both after a copy, darkens.
   using enum CardHandCompareResult;
   const auto darken = [this](const ShowdownHand& hand) {
@@ -713,6 +717,13 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   // They part again within the wait that follows.
   slide(pair.user, {}, false);
   slide(pair.dealer, {}, true);
+}
+
+void PaiGowSceneController::ShowTag(const Node& tag, CardHandCompareResult shown) {
+  tag.Set("result", static_cast<int>(shown));
+  tag.SetAlpha(0);
+  tag.SetActive(true);
+  Fade(tag, 1, TAG_FADE * _speed);
 }
 
 Sequence PaiGowSceneController::ShowTieBreak() {
@@ -738,7 +749,7 @@ Sequence PaiGowSceneController::AnnounceDealerPaiGow() {
 void PaiGowSceneController::HideShowdown() {
   _showdownMask.SetActive(false);
   _tieBreakSign.SetActive(false);
-  for (const ShowdownTags* tags : {&_frontTags, &_backTags}) {
+  for (const ShowdownTags* tags : {&_frontTags, &_backTags, &_extraTags}) {
     tags->user.SetActive(false);
     tags->dealer.SetActive(false);
   }

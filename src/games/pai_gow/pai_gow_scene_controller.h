@@ -120,6 +120,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // A pair of hands slides towards each other, shows the results, and slides back.
   Sequence CompareHands(ShowdownPair pair, CardHandCompareResult result);
   Sequence ShowTieBreak();
+  // A hand's result fades in beside it, from that hand's side.
+  void ShowTag(const Node& tag, CardHandCompareResult shown);
   // The dealer's pai gow that pushes the hand in Face Up and Comission Free, until the player
   // closes it.
   Sequence AnnounceDealerPaiGow();
@@ -150,6 +152,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Node _tieBreakSign{Find("tieBreakSign")};
   ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};
   ShowdownTags _backTags{Find("userBackResult"), Find("dealerBackResult")};
+  ShowdownTags _extraTags{Find("userExtraResult"), Find("dealerExtraResult")};
+  // Where No Push's extra cards meet at a tie-break.
+  ShowdownTags _extraMeets{Find("userExtraMeet"), Find("dealerExtraMeet")};
   PaiGowPokerStatsController _trainStats;
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};

@@ -382,6 +382,46 @@ void PaiGowCardController::Slide(const CardIds& ids, Vec2 offset, double seconds
   }
 }
 
+namespace {
+
+// The share of a two-legged slide that its leg aside takes.
+constexpr double ASIDE_SHARE = 1.0 / 3;
+
+}  // namespace
+
+void PaiGowCardController::SlideOnto(int id, const Node& place, double seconds, Vec2 aside) {
+  const auto card = std::ranges::find(CardsOnTable(), id, &CardView::ID);
+  if (card == CardsOnTable().end()) return;
+  const Node node = (*card)->GetNode();
+  auto kept = std::ranges::find(_homes, *card, &std::pair<const CardView*, Vec2>::first);
+  if (kept == _homes.end()) kept = _homes.emplace(_homes.end(), *card, node.Position());
+  const Vec2 target = node.PositionOf(place);
+  if (aside == Vec2{}) {
+    Move(node, target, seconds);
+    return;
+  }
+  Move(node, kept->second + aside, seconds * ASIDE_SHARE).Then([this, node, target, seconds] {
+    Move(node, target, seconds * (1 - ASIDE_SHARE));
+  });
+}
+
+void PaiGowCardController::SlideBack(int id, double seconds, Vec2 aside) {
+  const auto card = std::ranges::find(CardsOnTable(), id, &CardView::ID);
+  if (card == CardsOnTable().end()) return;
+  const auto kept = std::ranges::find(_homes, *card, &std::pair<const CardView*, Vec2>::first);
+  if (kept == _homes.end()) return;
+  const Node node = (*card)->GetNode();
+  const Vec2 home = kept->second;
+  _homes.erase(kept);
+  if (aside == Vec2{}) {
+    Move(node, home, seconds);
+    return;
+  }
+  Move(node, home + aside, seconds * (1 - ASIDE_SHARE)).Then([this, node, home, seconds] {
+    Move(node, home, seconds * ASIDE_SHARE);
+  });
+}
+
 void PaiGowCardController::MarkExtraCards(bool isUserWin) {
   // The player's extra card is dealt first.
   if (_extraCards.size() < 2) return;

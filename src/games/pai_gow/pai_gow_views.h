@@ -60,6 +60,10 @@ class PaiGowCardController : public BaseCardController {
   void Darken(const CardIds& ids);
   // The cards of these ids glide this far from their places, or back with no offset.
   void Slide(const CardIds& ids, Vec2 offset, double seconds);
+  // The card of this id glides from its place onto `place`, first `aside` of the way where a
+  // straight line would cross what lies beside it; SlideBack takes it home the same way.
+  void SlideOnto(int id, const Node& place, double seconds, Vec2 aside = {});
+  void SlideBack(int id, double seconds, Vec2 aside = {});
   // Frames the extra card that won the tie-break.
   void MarkExtraCards(bool isUserWin);
   // Shows why a side bet won, card by card.

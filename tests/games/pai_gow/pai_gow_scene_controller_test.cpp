@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -1564,22 +1565,95 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     const double up = 0.05 + 0.3 + SecondsUntil(app, [&] { return face() != dark; });
     EXPECT_NEAR(up, 1.18 + 0.5, 0.08);
     EXPECT_NEAR(up + SecondsUntil(app, [&] { return !sign.IsActive(); }), 1.18 + 0.7, 0.08);
+    // 0.7 s after they come up each shows its own result, from its own side, for 0.85 s.
+    const Node userExtra = Scenes::Root().Find("userExtraResult");
+    const Node dealerExtra = Scenes::Root().Find("dealerExtraResult");
     app.Wait(0.6 - (1.18 + 0.7 - up));
     EXPECT_FALSE(IsGrey(18));
-    app.Wait(0.1 + 0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
+    EXPECT_FALSE(userExtra.IsActive() || dealerExtra.IsActive());
+    app.Wait(0.1 + 0.05);
+    ASSERT_TRUE(userExtra.IsActive() && dealerExtra.IsActive());
+    EXPECT_EQ(userExtra.Get("result").AsInt(), 0);
+    EXPECT_EQ(dealerExtra.Get("result").AsInt(), 1);
+    app.Wait(0.3 * BaseGameScene::Instance->GetGameSpeed());
     EXPECT_TRUE(IsGrey(18));
     EXPECT_TRUE(tip.IsActive());
-    // The player's extra card has slid up to the dealer's to be compared, clear of the result of
-    // the dealer's front hand under it, and goes back after.
-    EXPECT_GT(y(3), userHome + 70);
-    EXPECT_NEAR(y(18), dealerHome, 0.5);
-    EXPECT_THAT(lab::WordsOnTheTable(), testing::IsEmpty());
+    // The extra cards meet side by side between the two rows, the dealer's on the left, and go
+    // back after.
+    EXPECT_NEAR(y(3), y(18), 0.5);
+    EXPECT_GT(y(3), userHome + 150);
+    EXPECT_LT(y(18), dealerHome - 150);
+    EXPECT_GT(CardX(3) - CardX(18), 112);
+    // The pairs' results stay up with them.
+    for (const char* name :
+         {"userFrontResult", "dealerFrontResult", "userBackResult", "dealerBackResult"}) {
+      EXPECT_TRUE(Scenes::Root().Find(name).IsActive()) << name;
+    }
+    const double shown = 0.05 + 0.3 * BaseGameScene::Instance->GetGameSpeed();
+    EXPECT_NEAR(shown + SecondsUntil(app, [&] { return !userExtra.IsActive(); }), 0.85, 0.06);
+    EXPECT_FALSE(dealerExtra.IsActive());
     app.Settle();
     EXPECT_NEAR(y(3), userHome, 0.5);
     EXPECT_NEAR(y(18), dealerHome, 0.5);
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_EQ(app.Bankroll(), 1010);
   });
+}
+
+// Through a tie-break, from the sign until the table's cover lifts, no result lies on a card, a
+// hand's name or another result, on a wide screen, a common one and a nearly square one.
+TEST(PaiGowSceneController, TheTieBreaksResultsLieOnNothing) {
+  const std::array<const char*, 6> TAGS{"userFrontResult", "dealerFrontResult",
+                                        "userBackResult",  "dealerBackResult",
+                                        "userExtraResult", "dealerExtraResult"};
+  // Each result's rectangle on the table, for those shown.
+  const auto shownTags = [&TAGS] {
+    std::vector<std::pair<std::string, std::array<double, 4>>> shown;
+    for (const char* name : TAGS) {
+      const Node tag = Scenes::Root().Find(name);
+      if (!tag.IsShown()) continue;
+      const Vec2 at = tag.Position();
+      const Vec2 size = tag.Size();
+      shown.emplace_back(name, std::array{at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2,
+                                          at.y + size.y / 2});
+    }
+    return shown;
+  };
+  for (const int width : {1920, 2340, 1440}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption +
+                       Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                   static_cast<int>(PaiGowPokerVariant::NoPush));
+    });
+    RunApp({.table = "PaiGowPoker", .dataFolder = data.Path(), .width = width},
+           [&](lab::Driver& app) {
+             UserController::GetInstance().SetDidPlayOtherGame();
+             app.SetBankroll(1000);
+             app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
+             BetAnteOnly(app);
+             app.Tap("finish");
+             const Node sign = Scenes::Root().Find("tieBreakSign");
+             const Node mask = Scenes::Root().Find("showdownMask");
+             SecondsUntil(app, [&] { return sign.IsActive(); });
+             bool extrasShown = false;
+             for (int step = 0; step < 200 && mask.IsActive(); ++step) {
+               app.Wait(0.05);
+               EXPECT_THAT(lab::WordsOnTheTable(), testing::IsEmpty()) << width << " at " << step;
+               const auto tags = shownTags();
+               extrasShown |= std::ranges::any_of(
+                   tags, [](const auto& tag) { return tag.first == "userExtraResult"; });
+               for (size_t i = 0; i < tags.size(); ++i) {
+                 for (size_t j = i + 1; j < tags.size(); ++j) {
+                   const auto& [a, b] = std::pair(tags[i].second, tags[j].second);
+                   const bool apart = a[2] <= b[0] || b[2] <= a[0] || a[3] <= b[1] || b[3] <= a[1];
+                   EXPECT_TRUE(apart) << width << ": " << tags[i].first << " on " << tags[j].first;
+                 }
+               }
+             }
+             EXPECT_TRUE(extrasShown) << width;
+           });
+  }
 }
 
 // In train mode the verdict comes a second after the lost sound, at the table's speed, and a frame
