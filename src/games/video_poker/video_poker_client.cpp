@@ -124,6 +124,8 @@ VideoPokerClient::VideoPokerClient(Node node)
 
 void VideoPokerClient::OnOpened() {
   _chipBetPanel.Dissmiss();
+  // The pace of the machine can be set at any time, between rounds too.
+  KeepSpeedInReach();
   SyncCredits();
   ShowEntryButtons();
   // They are the last of the machine to come up, with the rest of its fade.

@@ -167,6 +167,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // The trail goes to the spot that betting has come to; a table that keeps it elsewhere
   // overrides this.
   void ShowPhase(SpotId spot, bool takesChips) override;
+  // Rebet's chips are on the felt: the speed control and the balance take their rebet looks. A
+  // table that marks a spot as well calls this first.
+  void OnRebetLaid() override;
 
  private:
   void OnOpened() override { OpenBetting(); }
@@ -178,7 +181,6 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanLayLastBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }
   // The chip bar turns to the chips that are left to bet.
   void OnLastBetLaid() override { UpdateBettingUI(true); }
-  void OnRebetLaid() override;
   void ReleaseRebetBalance();
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }

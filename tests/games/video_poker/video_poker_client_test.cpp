@@ -221,6 +221,23 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
   });
 }
 
+// The speed control stands from the opening on, between rounds as well as through them.
+TEST(VideoPokerClient, KeepsTheSpeedInReachFromTheOpeningOn) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"close"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"rebuy"});
+    BuyAtHundred(app, 10);
+    app.Play({"deal"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"draw"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("deal"));
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
 // Every button, and every card held, taps once; a winning hand names itself without a sound.
 TEST(VideoPokerClient, TapsOnceForEachButtonAndPaysWithoutASound) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {

@@ -96,7 +96,8 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
           .askDelay = 0.15,
           .dealDelay = 0.5,
           // Rebet deals at once.
-          .rebetDelay = 0};
+          .rebetDelay = 0,
+          .speedAtRebet = true};
 }
 
 // The two hands' markings start to come up as the table starts, and with the chip bar take a

@@ -94,6 +94,7 @@ BettingPlan LuckyLadyBlackjackSceneController::GetBettingPlan() const {
       .askDelay = 0.15,
       .dealDelay = 0,
       .rebetDelay = 0,
+      .speedAtRebet = true,
   };
 }
 

@@ -162,6 +162,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = ENTRY_PAUSE + 0.5,
+      .speedAtRebet = true,
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
       .cancelsLaidSideBet = true,

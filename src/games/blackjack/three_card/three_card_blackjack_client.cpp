@@ -57,6 +57,7 @@ BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {
       .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0,
+      .speedAtRebet = true,
       // Clear and Last Bet take the buttons away a moment.
       .clearPause = 1,
       .lastBetPause = 0.5,

@@ -112,6 +112,7 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
       .dealDelay = 0,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
+      .speedAtRebet = true,
       .clearPause = 1,
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
@@ -133,6 +134,7 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
 // The light follows the side bets that a rebet lays, and rests on the last of them while the
 // rebet is dealt.
 void HighCardFlushSceneController::OnRebetLaid() {
+  DealerPokerScene::OnRebetLaid();
   _rebetMark.reset();
   for (const SpotId spot : {FlushBet, StraightFlushBet, AllOrNothing, SecondChance, SameSuit}) {
     if (Chips()[spot].Money() > 0) _rebetMark = spot;

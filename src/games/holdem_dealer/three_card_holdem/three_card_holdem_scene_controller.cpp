@@ -59,6 +59,7 @@ BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
       .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0,
+      .speedAtRebet = true,
       .rebetSpot = Pair,
   };
 }

@@ -88,6 +88,7 @@ BettingPlan WarTableScene::GetBettingPlan() const {
                       .offersRebetOnceCleared = true}},
           .dealDelay = 0,
           .rebetDelay = 0,
+          .speedAtRebet = true,
           .fixedPhaseWaits = _shape.fixedPhaseWaits,
           .clearPause = 1,
           .lastBetPause = 0.5,

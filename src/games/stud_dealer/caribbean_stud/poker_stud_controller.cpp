@@ -74,6 +74,7 @@ BettingPlan PokerStudController::GetBettingPlan() const {
                      {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
           .askDelay = 0.5,
           .dealDelay = 0,
+          .speedAtRebet = true,
           .dealReadsLastListed = true,
           // A rebet waits at the raise, and only a hand dealt from the bets asked for is told as
           // a game started.

@@ -62,6 +62,7 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
           .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.8,
+          .speedAtRebet = true,
           .clearPause = 1,
           .lastBetPause = 1,
           // A hand that Rebet lays again is not told to the analytics as a game started.

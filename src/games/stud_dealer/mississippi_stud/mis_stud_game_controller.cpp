@@ -88,6 +88,7 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
           .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.05,
+          .speedAtRebet = true,
           .clearPause = 0.5,
           .clearHidesChips = true,
           // A hand that Rebet lays again is not told to the analytics as a game started.

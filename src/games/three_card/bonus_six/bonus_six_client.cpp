@@ -45,6 +45,7 @@ BettingPlan BonusSixClient::GetBettingPlan() const {
           .askDelay = 0.2,
           .dealDelay = 0,
           .rebetDelay = 0,
+          .speedAtRebet = true,
           .clearPause = 1,
           .lastBetPause = 0.5};
 }

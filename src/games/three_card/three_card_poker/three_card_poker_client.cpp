@@ -98,6 +98,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .askDelay = 0.5,
       .dealDelay = 0,
       .rebetDelay = 0.05,
+      .speedAtRebet = true,
       .clearPause = 0.5,
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,

@@ -60,6 +60,7 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
           .askDelay = 0.5,
           .dealDelay = 0,
           .rebetDelay = 1,
+          .speedAtRebet = true,
           .clearPause = 1,
           .lastBetPause = 0.5,
           .dealReadsLastListed = true,

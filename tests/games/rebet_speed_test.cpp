@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/wallet/user_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// Where Rebet brings the speed control with its chips, it is in reach from the tap through the
+// pause before the deal; elsewhere it waits for the hand to be dealt.
+TEST(RebetSpeed, ComesWithTheChipsWhereTheTableBringsItThereElseWithTheDeal) {
+  const struct {
+    const char* table;
+    bool onTap;
+    double pause;
+  } cases[] = {
+      {"StudPoker", true, 0.5},
+      {"ThreeCardRummy", true, 1},
+      {"ThreeCardPoker", true, 0.05},
+      {"ThreeCardHoldem", true, 0},
+      {"BonusSix", true, 0},
+      {"ThreeCardBlackjack", true, 0},
+      {"CaribbeanBlackjack", true, 0},
+      {"LuckyLadyBlackjack", true, 0},
+      {"Spanish21", true, 0},
+      {"CasinoWar", true, 0},
+      {"PokerWar", true, 0},
+      {"LetItRide", true, 0},
+      {"MisStud", true, 0},
+      {"HighCardFlush", true, 0},
+      {"CrazyFourPoker", false, 0.5},
+      {"FourCardPoker", false, 0.5},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.Settle();
+      ASSERT_FALSE(app.CanTap("speedPanel")) << c.table;
+      app.Tap("rebet");
+      EXPECT_EQ(app.CanTap("speedPanel"), c.onTap) << c.table << ": at the tap";
+      if (c.pause > 0.1) {
+        app.Wait(c.pause - 0.1);
+        EXPECT_EQ(app.CanTap("speedPanel"), c.onTap) << c.table << ": before the deal";
+      }
+      app.Wait(0.3);
+      EXPECT_TRUE(app.CanTap("speedPanel")) << c.table << ": dealt";
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby
