@@ -361,6 +361,31 @@ TEST(Spanish21SceneController, AnnouncesTheDealersPushSlowly) {
   }
 }
 
+// A lost side bet's caption stands while its pay row is lit, and Push 22, which has no row, goes
+// on once its caption has come: 1.25 s sooner than Hot 3.
+TEST(Spanish21SceneController, Push22GoesOnWithoutWaitingForAPayRow) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7s Ks Ts 9s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "ok",
+              "enterBet", "chip2"});
+    app.Tap("deal");
+    const Node caption = BaseGameScene::Instance->Find("loseCaption");
+    // From the moment the caption shows until it has gone.
+    const auto stands = [&](const std::string& text) {
+      EXPECT_LT(SecondsUntil(app, [&] { return caption.IsShown() && app.Shows(text); }), 30);
+      return SecondsUntil(app, [&] { return !app.Shows(text); });
+    };
+    const double hot3 = stands("Lost Hot 3");
+    for (int i = 0; i < 12 && !app.CanTap("stand"); ++i) {
+      if (app.CanTap("nobust")) app.Tap("nobust");
+      app.Settle();
+    }
+    app.Tap("stand");
+    const double push22 = stands("Lost Push 22 Bet");
+    EXPECT_NEAR(hot3 - push22, 1.25, 0.05) << hot3 << " " << push22;
+  });
+}
+
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
 // Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid. It is
 // offered again with every decision, opens on what lies on it, and may be cleared then.
