@@ -1379,6 +1379,28 @@ TEST(Spanish21SceneController, BetTheBustSwitchedOffWhileAskedKeepsItsSpot) {
   }
 }
 
+// Bet the Bust is asked once the cards are out, so where it is played its spot stands from the
+// deal to the end of the hand, also when the player passes it by. Double Up does not play it.
+TEST(Spanish21SceneController, BetTheBustsSpotStandsThroughTheHand) {
+  for (const auto variant : {BlackjackVariant::Standard, BlackjackVariant::DoubleUp}) {
+    AtTable(variant, [&](lab::Driver& app) {
+      const bool isPlayed = variant == BlackjackVariant::Standard;
+      app.Cards(Ids("7s Ks Ts 9s"));
+      const Node spot = BaseGameScene::Instance->Find("betTheBustSpot");
+      for (const std::string& step : OPENING) {
+        if (app.CanTap(step)) app.Play({step});
+      }
+      EXPECT_EQ(spot.IsShown(), isPlayed);
+      if (isPlayed) app.Play({"nobust"});
+      ASSERT_TRUE(app.CanTap("stand"));
+      EXPECT_EQ(spot.IsShown(), isPlayed);
+      app.Tap("stand");
+      app.Wait(1);
+      EXPECT_EQ(spot.IsShown(), isPlayed);
+    });
+  }
+}
+
 // Double Up never asks for Match the Dealer, but a rebet lays it again: on a fresh install, the
 // wallet's default bet on each of its spots.
 TEST(Spanish21SceneController, ADoubleUpRebetLaysMatchTheDealer) {
