@@ -1132,7 +1132,8 @@ TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
 }
 
 // Match Down turned off, and another variant chosen, during a hand: the staked chip keeps its spot
-// and is settled by the rules and pays that took it; the spot goes only once the hand is over.
+// and is settled by the rules and pays that took it. Once the hand is over the spot stands empty,
+// as each spot of the rule set does between hands, switched on or not.
 TEST(Spanish21SceneController, AMatchDownBetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     // The dealer shows a 6 over a 9 and busts on the king; the player's nines match the hole card.
@@ -1150,7 +1151,8 @@ TEST(Spanish21SceneController, AMatchDownBetTurnedOffDuringAHandKeepsItsSpotTill
     EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
     app.Play({"stand"});
     EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2 + 20 + 90);
-    EXPECT_FALSE(matchDown.IsShown());
+    EXPECT_TRUE(matchDown.IsShown());
+    EXPECT_EQ(ChipsOn("matchDownSpot"), 0);
   });
 }
 
