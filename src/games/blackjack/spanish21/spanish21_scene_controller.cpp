@@ -241,16 +241,18 @@ void Spanish21SceneController::ShowSideSpots() {
   const bool isBetting = !IsGamePlaying();
   for (const auto& [spot, name] : SIDE_SPOTS) {
     const bool isOpen = std::ranges::count(STILL_OPEN, spot) > 0 && GetRound().StakeOn(spot) > 0;
-    const bool isOffered = Spanish21Server::IsBetOffered(spot, _server.GetSettings());
-    Find(name).Set("visible", isBetting ? isOffered : isOpen);
+    // Between hands each spot of the rule set stands, also one the player has switched off.
+    const bool isPlayed = Spanish21Server::IsBetPlayedIn(spot, _server.GetVariant());
+    Find(name).Set("visible", isBetting ? isPlayed : isOpen);
   }
-  const bool isBustOffered = _server.GetSettings().enableBetTheBust;
-  // Once asked, Bet the Bust waits for the player's answer even when it is switched off meanwhile,
+  // Bet the Bust is asked once the cards are out, so its spot stays through the hand where it is
+  // played. Once asked, it waits for the player's answer even when it is switched off meanwhile,
   // and the chips laid on it keep their spot.
+  const bool isBustOffered = _server.GetSettings().enableBetTheBust;
   const bool isBustAsked = _server.GetStage() == Stage::BetTheBust;
   Find("betTheBustSpot")
       .Set("visible",
-           isBetting ? isBustOffered : isBustAsked || GetRound().StakeOn(BetTheBust) > 0);
+           isBustOffered || (!isBetting && (isBustAsked || GetRound().StakeOn(BetTheBust) > 0)));
   ShowCaribbean21InsuranceSpot(!isBetting && _showsCaribbean21Insurance);
 }
 

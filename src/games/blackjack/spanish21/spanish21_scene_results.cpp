@@ -282,8 +282,14 @@ bool Spanish21SceneController::IsAnnouncedSuited(const BlackjackPotResult& pot) 
 Sequence Spanish21SceneController::AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won) {
   const int caption = bet == AcePlus ? row : static_cast<int>(won);
   auto lightRow = [this, bet, row, won] { _payRows.ShowHightLightSideBet(bet, row, won); };
-  if (bet != Caribbean21Insurance) return AnimSideBet(lightRow, bet, caption);
-  return AnimCaribbean21Insurance(won);
+  if (bet == Caribbean21Insurance) return AnimCaribbean21Insurance(won);
+  // Push 22 has no pay row to light, and goes on once its caption has come.
+  if (bet == Push22) {
+    SideBetPace pace = _sideBetPace;
+    pace.shown = pace.rowLit;
+    return AnimSideBet([] {}, bet, caption, pace);
+  }
+  return AnimSideBet(lightRow, bet, caption);
 }
 
 Sequence Spanish21SceneController::AnimCaribbean21Insurance(bool won) {

@@ -361,6 +361,31 @@ TEST(Spanish21SceneController, AnnouncesTheDealersPushSlowly) {
   }
 }
 
+// A lost side bet's caption stands while its pay row is lit, and Push 22, which has no row, goes
+// on once its caption has come: 1.25 s sooner than Hot 3.
+TEST(Spanish21SceneController, Push22GoesOnWithoutWaitingForAPayRow) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7s Ks Ts 9s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "ok",
+              "enterBet", "chip2"});
+    app.Tap("deal");
+    const Node caption = BaseGameScene::Instance->Find("loseCaption");
+    // From the moment the caption shows until it has gone.
+    const auto stands = [&](const std::string& text) {
+      EXPECT_LT(SecondsUntil(app, [&] { return caption.IsShown() && app.Shows(text); }), 30);
+      return SecondsUntil(app, [&] { return !app.Shows(text); });
+    };
+    const double hot3 = stands("Lost Hot 3");
+    for (int i = 0; i < 12 && !app.CanTap("stand"); ++i) {
+      if (app.CanTap("nobust")) app.Tap("nobust");
+      app.Settle();
+    }
+    app.Tap("stand");
+    const double push22 = stands("Lost Push 22 Bet");
+    EXPECT_NEAR(hot3 - push22, 1.25, 0.05) << hot3 << " " << push22;
+  });
+}
+
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
 // Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid. It is
 // offered again with every decision, opens on what lies on it, and may be cleared then.
@@ -1083,7 +1108,8 @@ TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
 }
 
 // Match Down turned off, and another variant chosen, during a hand: the staked chip keeps its spot
-// and is settled by the rules and pays that took it; the spot goes only once the hand is over.
+// and is settled by the rules and pays that took it. Once the hand is over the spot stands empty,
+// as each spot of the rule set does between hands, switched on or not.
 TEST(Spanish21SceneController, AMatchDownBetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     // The dealer shows a 6 over a 9 and busts on the king; the player's nines match the hole card.
@@ -1101,7 +1127,8 @@ TEST(Spanish21SceneController, AMatchDownBetTurnedOffDuringAHandKeepsItsSpotTill
     EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
     app.Play({"stand"});
     EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2 + 20 + 90);
-    EXPECT_FALSE(matchDown.IsShown());
+    EXPECT_TRUE(matchDown.IsShown());
+    EXPECT_EQ(ChipsOn("matchDownSpot"), 0);
   });
 }
 
@@ -1326,6 +1353,28 @@ TEST(Spanish21SceneController, BetTheBustSwitchedOffWhileAskedKeepsItsSpot) {
       EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25) << beforeChips;
       app.Play({"stand"});
       EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25) << beforeChips;
+    });
+  }
+}
+
+// Bet the Bust is asked once the cards are out, so where it is played its spot stands from the
+// deal to the end of the hand, also when the player passes it by. Double Up does not play it.
+TEST(Spanish21SceneController, BetTheBustsSpotStandsThroughTheHand) {
+  for (const auto variant : {BlackjackVariant::Standard, BlackjackVariant::DoubleUp}) {
+    AtTable(variant, [&](lab::Driver& app) {
+      const bool isPlayed = variant == BlackjackVariant::Standard;
+      app.Cards(Ids("7s Ks Ts 9s"));
+      const Node spot = BaseGameScene::Instance->Find("betTheBustSpot");
+      for (const std::string& step : OPENING) {
+        if (app.CanTap(step)) app.Play({step});
+      }
+      EXPECT_EQ(spot.IsShown(), isPlayed);
+      if (isPlayed) app.Play({"nobust"});
+      ASSERT_TRUE(app.CanTap("stand"));
+      EXPECT_EQ(spot.IsShown(), isPlayed);
+      app.Tap("stand");
+      app.Wait(1);
+      EXPECT_EQ(spot.IsShown(), isPlayed);
     });
   }
 }
