@@ -662,6 +662,54 @@ TEST(FourCardPokerClient, EntersTheSixCardBonusWithoutATapsSound) {
   });
 }
 
+// A yes to Crazy Four's Queen Up or Six Card Bonus is as quiet as the yes to Four Card Poker's
+// six-card bonus; their No is heard.
+TEST(BestFourTables, CrazyFoursYesToEitherSideBetMakesNoTapSound) {
+  RunApp({.table = "CrazyFourPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"chip2", "ok"});
+    const auto heard = [&app](const char* tap) {
+      const EffectsHeard ear;
+      app.Play({tap});
+      return ear.Count(AudioName::BUTTON_TAP);
+    };
+    EXPECT_EQ(heard("enterBet"), 0U);  // the Queen Up
+    EXPECT_EQ(heard("noBet"), 1U);
+    EXPECT_EQ(heard("enterBet"), 0U);  // the Six Card Bonus
+    EXPECT_EQ(heard("noBet"), 1U);
+  });
+}
+
+// A raise that the bankroll cannot cover is refused without a tap's sound; one taken is heard.
+TEST(BestFourTables, ARaiseIsHeardOnlyWhenItIsTaken) {
+  for (const auto& [table, raise] :
+       {std::pair{"FourCardPoker", "raise3"}, {"CrazyFourPoker", "play1"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Settle();
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      const auto heard = [&] {
+        const EffectsHeard ear;
+        app.Tap(raise);
+        return ear.Count(AudioName::BUTTON_TAP);
+      };
+      app.SetBankroll(5);
+      EXPECT_EQ(heard(), 0U) << table;
+      app.Wait(0.5);
+      EXPECT_TRUE(app.CanTap("dialogOk")) << table;
+      app.Tap("dialogOk");
+      app.Wait(0.5);
+      app.SetBankroll(1000);
+      EXPECT_EQ(heard(), 1U) << table;
+      EXPECT_FALSE(app.CanTap(raise)) << table;
+    });
+  }
+}
+
 // A tie goes to the player: the win banner, counted as a win and as a draw.
 TEST(FourCardPokerClient, PaysATieAsAWinAndCountsItAsADrawToo) {
   AtTable(0, [](lab::Driver& app) {

@@ -178,17 +178,19 @@ void FourCardPokerClient::OfferRaise() {
   const Decimal ante = GetRound().StakeOn(Ante);
   if (IsPineapple()) {
     static const ButtonSlots SLOTS{"fold", "raise2"};
-    _buttons.Show(SLOTS, {Choice::Fold([this] { _server.RequestFold(); }),
-                          Choice::Bet("raise2", "Raise 2×", ante * NO_FLOP_PINEAPPLE_RAISE,
-                                      [this] { _server.RequestRaise(NO_FLOP_PINEAPPLE_RAISE); })});
+    _buttons.Show(
+        SLOTS,
+        {Choice::Fold([this] { _server.RequestFold(); }),
+         HeardOnlyIfTaken(Choice::Bet("raise2", "Raise 2×", ante * NO_FLOP_PINEAPPLE_RAISE,
+                                      [this] { _server.RequestRaise(NO_FLOP_PINEAPPLE_RAISE); }))});
     return;
   }
   static const ButtonSlots SLOTS{"fold", "raise1", "raise2", "raise3"};
   std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
   for (int count = 1; count <= FOUR_CARD_MAX_RAISE; ++count) {
-    choices.push_back(Choice::Bet("raise" + std::to_string(count),
-                                  "Raise " + std::to_string(count) + "×", ante * count,
-                                  [this, count] { _server.RequestRaise(count); }));
+    choices.push_back(HeardOnlyIfTaken(
+        Choice::Bet("raise" + std::to_string(count), "Raise " + std::to_string(count) + "×",
+                    ante * count, [this, count] { _server.RequestRaise(count); })));
     if (count < FOUR_CARD_MAX_RAISE) choices.back().look = Choice::Look::Plain;
   }
   _buttons.Show(SLOTS, std::move(choices));
