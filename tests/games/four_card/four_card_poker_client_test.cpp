@@ -662,6 +662,19 @@ TEST(FourCardPokerClient, EntersTheSixCardBonusWithoutATapsSound) {
   });
 }
 
+// No Flop Pineapple's Discard is heard as it is tapped.
+TEST(FourCardPokerClient, TheDiscardIsHeard) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const EffectsHeard ear;
+    app.Tap("discardConfirm");
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
+  });
+}
+
 // A yes to Crazy Four's Queen Up or Six Card Bonus is as quiet as the yes to Four Card Poker's
 // six-card bonus; their No is heard.
 TEST(BestFourTables, CrazyFoursYesToEitherSideBetMakesNoTapSound) {

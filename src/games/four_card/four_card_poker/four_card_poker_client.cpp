@@ -1,5 +1,6 @@
 #include "games/four_card/four_card_poker/four_card_poker_client.h"
 
+#include "app/sound/sound_manager.h"
 #include "cards/card_utils.h"
 #include "games/four_card/four_card_pay_tables.h"
 #include "stats/stat_controller.h"
@@ -202,9 +203,11 @@ Sequence FourCardPokerClient::HandleStartGameNoFlopPineApple(FourCardDeal deal) 
   _discardPanel.Show(deal.listUserCard);
 }
 
-// The discard is settled before it is shown, so that a player who leaves keeps the ante bonus.
+// The confirm is heard. The discard is settled before it is shown, so that a player who leaves
+// keeps the ante bonus.
 Sequence FourCardPokerClient::OnFinishDiscard() {
   if (!_discardPanel.IsActive()) co_return;
+  SoundManager::PlayButtonTapSound();
   const int discardID = _discardPanel.GetDiscardID();
   _discardPanel.Dismiss();
   const std::optional<NoFlopPineappleDiscard> discard = _server.RequestUserDiscard(discardID);
