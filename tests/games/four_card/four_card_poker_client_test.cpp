@@ -260,6 +260,24 @@ TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
   }
 }
 
+// No Flop Pineapple's raise of two antes stands as two stacks of one ante, laid 0.2 × speed apart.
+TEST(FourCardPokerClient, NoFlopPineapplesRaiseStandsAsAStackForEachAnte) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Play({"chip2", "ok", "noBet"});  // an ante of 10, a chip a stack
+    app.Settle();
+    app.Tap("discardConfirm");
+    app.Settle();
+    const double gap = 0.2 * BaseGameScene::Instance->GetGameSpeed();
+    const double start = Clock::Time();
+    app.Tap("raise2");  // the first stack sets off with the tap
+    const double tapped = Clock::Time() - start;
+    const std::vector<double> more =
+        ChipsAppearing(app, [&] { return Clock::Time() - start > 2 * gap + 0.2; });
+    ASSERT_EQ(more.size(), 1U);
+    EXPECT_NEAR(tapped + more[0], gap, 0.03);
+  });
+}
+
 // A hand's chips leave 1.5 s after a win's banner and 0.95 s after a loss's, and the table stands
 // a second from then; at Crazy Four the Super Bonus follows, lost beside a lost hand and pushed
 // beside a won one.

@@ -261,8 +261,11 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
-  // A folded hand loses its ante once the dealer's hand is shown, when it is.
-  if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS, RAISE_PAUSE);
+  // A folded hand loses its ante once the dealer's hand is shown, when it is. The raise stands as
+  // a stack for each of its two antes.
+  if (!showdown.isFold) {
+    co_await AnimRaiseOrFold(false, Raise, RaiseCount(), MAIN_BETS, RAISE_PAUSE);
+  }
   for (int frame = 0; frame < DEALER_DISCARD_FRAMES; ++frame) co_await NextFrame();
   const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();
   if (showdown.isFold && !showsDealer) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
