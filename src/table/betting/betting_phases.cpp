@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
 
 namespace quenby {
@@ -52,11 +53,17 @@ void BettingPhases::LastBetNow() {
   if (_state == State::Entering) LayLastBet();
 }
 
-void BettingPhases::LayLastBet() {
+void BettingPhases::LayLastBet(bool tapped) {
   const Decimal amount =
       Phase().lastBetLaysAnte ? _stakes[_plan.phases[ANTE].spot] : _memory.LastBet(_plan, Phase());
-  TrySetStake(amount, Phase().pauses.lastBet.value_or(_plan.lastBetPause), !_plan.fixedLastBetPause,
-              true);
+  if (TrySetStake(amount, Phase().pauses.lastBet.value_or(_plan.lastBetPause),
+                  !_plan.fixedLastBetPause, true)) {
+    SoundTakenLastBet(tapped);
+  }
+}
+
+void BettingPhases::SoundTakenLastBet(bool tapped) const {
+  if (tapped && _plan.refusedLastBetsQuiet) SoundManager::PlayButtonTapSound();
 }
 
 void BettingPhases::Revise() {
@@ -258,7 +265,7 @@ void BettingPhases::Enter(size_t phase) {
     choices.back().silent = !isLast && PassesOnQuietly();
     return Become(State::Entering, std::move(choices));
   }
-  const auto lastBet = [this] { LayLastBet(); };
+  const auto lastBet = [this] { LayLastBet(true); };
   if (phase == ANTE) {
     std::vector<Choice> choices;
     if (_cleared == ANTE && _plan.clearStaysAfterClear) {
@@ -266,12 +273,14 @@ void BettingPhases::Enter(size_t phase) {
       choices.push_back({"clear", "Clear", [this] { Enter(_phase); }});
     }
     choices.push_back({"lastBet", "Last Bet", lastBet});
+    choices.back().silent = _plan.refusedLastBetsQuiet;
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {
     Choice skip = SkipChoice();
     skip.action = [this] { PassOn(); };
     std::vector<Choice> choices{std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)};
+    choices.back().silent = _plan.refusedLastBetsQuiet;
     if (_cleared == phase && Phase().offersRebetOnceCleared && _plan.offersRebet)
       choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
@@ -313,13 +322,14 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
   }
 }
 
-void BettingPhases::Rebet() {
+void BettingPhases::Rebet(bool tapped) {
   const Stakes stakes = _memory.Rebet(_plan);
   if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) {
     // Refused beside a laid ante, the turn stands with its chips.
     if (_state == State::Entering && _stakes.Total() > 0) return Enter(_phase);
     return Restart();
   }
+  SoundTakenLastBet(tapped);
   Lay(stakes);
   _table.OnRebetLaid();
   _rebetting = true;
@@ -360,23 +370,30 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot, state == State::Entering);
 }
 
-void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet,
+bool BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet,
                                 bool hidesChips) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
+  bool laid = false;
   if (amount == 0) {
     Lay(stakes);
     _memory.NoteLaid(Phase(), amount);
+    laid = true;
   } else if (isLastBet ? _table.CanLayLastBet(stakes) : _table.CanBet(stakes)) {
     Lay(stakes);
     _memory.NoteLaid(Phase(), amount);
     if (isLastBet) _table.OnLastBetLaid();
+    laid = true;
   }
-  if (pause <= 0) return Enter(_phase);
+  if (pause <= 0) {
+    Enter(_phase);
+    return laid;
+  }
   // Chips are still taken while the buttons are away, unless the chip bar goes too; one brings them
   // back at once.
   Become(hidesChips ? State::Waiting : State::Entering, {});
   After(scaled ? pause * _table.GetGameSpeed() : pause, [this] { Enter(_phase); });
+  return laid;
 }
 
 void BettingPhases::Lay(const Stakes& stakes) {
@@ -390,7 +407,9 @@ void BettingPhases::Lay(const Stakes& stakes) {
 }
 
 Choice BettingPhases::RebetChoice() {
-  return Choice::Main("rebet", "Rebet", [this] { Rebet(); });
+  Choice rebet = Choice::Main("rebet", "Rebet", [this] { Rebet(true); });
+  rebet.silent = _plan.refusedLastBetsQuiet;
+  return rebet;
 }
 
 Choice BettingPhases::SkipChoice() {

@@ -96,7 +96,8 @@ class BettingPhases : public Owner {
   void PassOn();
   // `dealDelay` replaces the plan's when the hand is dealt now.
   void Finish(std::optional<double> dealDelay = std::nullopt, bool skipped = false);
-  void Rebet();
+  // `tapped` on its button, rather than laid by the table itself.
+  void Rebet(bool tapped = false);
   // `scaled` by the table's speed.
   void DealAfter(double seconds, bool scaled = true);
   void RefuseDeal();
@@ -105,10 +106,13 @@ class BettingPhases : public Owner {
   void Become(State state, std::vector<Choice> choices = {});
   // After `pause` seconds, at normal speed when `scaled`, the turn's buttons come back; meanwhile
   // chips are taken.
-  void TrySetStake(Decimal amount, double pause = 0, bool scaled = true, bool isLastBet = false,
+  // Whether the stake was laid.
+  bool TrySetStake(Decimal amount, double pause = 0, bool scaled = true, bool isLastBet = false,
                    bool hidesChips = false);
   // As the Last Bet button does, pausing the buttons as the bet asks.
-  void LayLastBet();
+  void LayLastBet(bool tapped = false);
+  // The tap's sound of a Last Bet or Rebet that the bankroll covered, where a refused one is quiet.
+  void SoundTakenLastBet(bool tapped) const;
   void Lay(const Stakes& stakes);
 
   Choice RebetChoice();

@@ -119,6 +119,8 @@ struct BettingPlan {
   bool clearHidesChips = false;
   // Last Bet's pause is in plain seconds, whatever the speed.
   bool fixedLastBetPause = false;
+  // A tap on Last Bet or Rebet is heard only when the bankroll covers what it lays.
+  bool refusedLastBetsQuiet = false;
   // Seconds at normal speed before a bet that was entered and then skipped hands its turn on.
   double skipPause = 0;
   // The same in plain seconds, whatever the speed.

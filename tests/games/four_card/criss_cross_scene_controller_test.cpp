@@ -645,6 +645,29 @@ TEST(CrissCrossSceneController, ClearsAFinishedHandWithoutATapsSound) {
   }
 }
 
+// At the antes, a Last Bet or Rebet that the bankroll cannot cover is refused without a tap.
+TEST(CrissCrossSceneController, ARefusedLastBetOrRebetMakesNoTapSound) {
+  for (const char* tap : {"lastBet", "rebet"}) {
+    AtTable([tap](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Settle();
+      const auto heard = [&app, tap] {
+        const EffectsHeard ear;
+        app.Tap(tap);
+        return ear.Count(AudioName::BUTTON_TAP);
+      };
+      app.SetBankroll(50);  // short of the two antes of 44 that were last bet
+      EXPECT_EQ(heard(), 0U) << tap;
+      app.Wait(0.5);
+      EXPECT_TRUE(app.CanTap("dialogOk")) << tap;
+      app.Tap("dialogOk");
+      app.Wait(0.5);
+      app.SetBankroll(1000);
+      EXPECT_EQ(heard(), 1U) << tap;
+    });
+  }
+}
+
 // The speed stays in reach with a finished hand, until the felt is cleared: Last Bet takes it away
 // as it asks for the antes again, and Rebet keeps it for the hand it deals. After a fold it goes as
 // the antes are asked for.

@@ -260,6 +260,24 @@ TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
   }
 }
 
+// No Flop Pineapple's raise of two antes stands as two stacks of one ante, laid 0.2 × speed apart.
+TEST(FourCardPokerClient, NoFlopPineapplesRaiseStandsAsAStackForEachAnte) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Play({"chip2", "ok", "noBet"});  // an ante of 10, a chip a stack
+    app.Settle();
+    app.Tap("discardConfirm");
+    app.Settle();
+    const double gap = 0.2 * BaseGameScene::Instance->GetGameSpeed();
+    const double start = Clock::Time();
+    app.Tap("raise2");  // the first stack sets off with the tap
+    const double tapped = Clock::Time() - start;
+    const std::vector<double> more =
+        ChipsAppearing(app, [&] { return Clock::Time() - start > 2 * gap + 0.2; });
+    ASSERT_EQ(more.size(), 1U);
+    EXPECT_NEAR(tapped + more[0], gap, 0.03);
+  });
+}
+
 // A hand's chips leave 1.5 s after a win's banner and 0.95 s after a loss's, and the table stands
 // a second from then; at Crazy Four the Super Bonus follows, lost beside a lost hand and pushed
 // beside a won one.
@@ -660,6 +678,67 @@ TEST(FourCardPokerClient, EntersTheSixCardBonusWithoutATapsSound) {
     EXPECT_EQ(heard("noBet"), 1U);
     EXPECT_EQ(heard("enterBet"), 0U);
   });
+}
+
+// No Flop Pineapple's Discard is heard as it is tapped.
+TEST(FourCardPokerClient, TheDiscardIsHeard) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const EffectsHeard ear;
+    app.Tap("discardConfirm");
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
+  });
+}
+
+// A yes to Crazy Four's Queen Up or Six Card Bonus is as quiet as the yes to Four Card Poker's
+// six-card bonus; their No is heard.
+TEST(BestFourTables, CrazyFoursYesToEitherSideBetMakesNoTapSound) {
+  RunApp({.table = "CrazyFourPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"chip2", "ok"});
+    const auto heard = [&app](const char* tap) {
+      const EffectsHeard ear;
+      app.Play({tap});
+      return ear.Count(AudioName::BUTTON_TAP);
+    };
+    EXPECT_EQ(heard("enterBet"), 0U);  // the Queen Up
+    EXPECT_EQ(heard("noBet"), 1U);
+    EXPECT_EQ(heard("enterBet"), 0U);  // the Six Card Bonus
+    EXPECT_EQ(heard("noBet"), 1U);
+  });
+}
+
+// A raise that the bankroll cannot cover is refused without a tap's sound; one taken is heard.
+TEST(BestFourTables, ARaiseIsHeardOnlyWhenItIsTaken) {
+  for (const auto& [table, raise] :
+       {std::pair{"FourCardPoker", "raise3"}, {"CrazyFourPoker", "play1"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Settle();
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      const auto heard = [&] {
+        const EffectsHeard ear;
+        app.Tap(raise);
+        return ear.Count(AudioName::BUTTON_TAP);
+      };
+      app.SetBankroll(5);
+      EXPECT_EQ(heard(), 0U) << table;
+      app.Wait(0.5);
+      EXPECT_TRUE(app.CanTap("dialogOk")) << table;
+      app.Tap("dialogOk");
+      app.Wait(0.5);
+      app.SetBankroll(1000);
+      EXPECT_EQ(heard(), 1U) << table;
+      EXPECT_FALSE(app.CanTap(raise)) << table;
+    });
+  }
 }
 
 // A tie goes to the player: the win banner, counted as a win and as a draw.

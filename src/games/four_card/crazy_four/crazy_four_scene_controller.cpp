@@ -66,9 +66,9 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
 // the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
-// ante's OK deals at once. The Queen Up keeps the light until the next question is asked. No deal
-// is told to the analytics as a game started. Rebet's chips are on the bet panel at once, and leave
-// the balance as they are dealt.
+// ante's OK deals at once. A yes to either side bet makes no tap sound. The Queen Up keeps the
+// light until the next question is asked. No deal is told to the analytics as a game started.
+// Rebet's chips are on the bet panel at once, and leave the balance as they are dealt.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
@@ -81,8 +81,13 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
                   .name = "Queen Up",
                   .lastBetSlot = 1,
                   .enabled = _settingPanel.EnableQueenUp(),
+                  .entersQuietly = true,
                   .trailWaitsForNextQuestion = true},
-                 {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+                 {.spot = SixCard,
+                  .name = "Six Card",
+                  .lastBetSlot = 2,
+                  .enabled = _settingPanel.EnableSixCardBet(),
+                  .entersQuietly = true}},
       .autoRebetDelay = 0.75,
       .balanceAtRebetDeal = true,
       .lastBetPause = 0.25,
@@ -129,11 +134,12 @@ void CrazyFourSceneController::OfferPlay(bool canPlay3) {
   const Decimal ante = GetRound().StakeOn(Ante);
   std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
   if (canPlay3) {
-    choices.push_back(
-        Choice::Bet("play3", "3× Play", 3 * ante, [this] { _server.RequestRaise(3); }));
+    choices.push_back(HeardOnlyIfTaken(
+        Choice::Bet("play3", "3× Play", 3 * ante, [this] { _server.RequestRaise(3); })));
     choices.back().look = Choice::Look::Plain;
   }
-  choices.push_back(Choice::Bet("play1", "Play", ante, [this] { _server.RequestRaise(1); }));
+  choices.push_back(
+      HeardOnlyIfTaken(Choice::Bet("play1", "Play", ante, [this] { _server.RequestRaise(1); })));
   _buttons.Show(SLOTS, std::move(choices));
 }
 

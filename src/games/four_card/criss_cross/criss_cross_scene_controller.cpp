@@ -43,7 +43,8 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
 // answer before is given, and a rebet as soon as its chips are laid; Clear and Last Bet take the
 // buttons away for a moment, Clear for longer on a slower table, Last Bet for half a second at any
-// speed. A hand dealt by Rebet is not told to the analytics as a game started.
+// speed. Last Bet and Rebet are heard only when the bankroll covers them. A hand dealt by Rebet is
+// not told to the analytics as a game started.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
@@ -54,6 +55,7 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
           .clearPause = 1,
           .lastBetPause = 0.5,
           .fixedLastBetPause = true,
+          .refusedLastBetsQuiet = true,
           .dealReadsLastListed = true,
           .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }

@@ -1,5 +1,6 @@
 #include "games/four_card/four_card_poker/four_card_poker_client.h"
 
+#include "app/sound/sound_manager.h"
 #include "cards/card_utils.h"
 #include "games/four_card/four_card_pay_tables.h"
 #include "stats/stat_controller.h"
@@ -178,17 +179,19 @@ void FourCardPokerClient::OfferRaise() {
   const Decimal ante = GetRound().StakeOn(Ante);
   if (IsPineapple()) {
     static const ButtonSlots SLOTS{"fold", "raise2"};
-    _buttons.Show(SLOTS, {Choice::Fold([this] { _server.RequestFold(); }),
-                          Choice::Bet("raise2", "Raise 2×", ante * NO_FLOP_PINEAPPLE_RAISE,
-                                      [this] { _server.RequestRaise(NO_FLOP_PINEAPPLE_RAISE); })});
+    _buttons.Show(
+        SLOTS,
+        {Choice::Fold([this] { _server.RequestFold(); }),
+         HeardOnlyIfTaken(Choice::Bet("raise2", "Raise 2×", ante * NO_FLOP_PINEAPPLE_RAISE,
+                                      [this] { _server.RequestRaise(NO_FLOP_PINEAPPLE_RAISE); }))});
     return;
   }
   static const ButtonSlots SLOTS{"fold", "raise1", "raise2", "raise3"};
   std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
   for (int count = 1; count <= FOUR_CARD_MAX_RAISE; ++count) {
-    choices.push_back(Choice::Bet("raise" + std::to_string(count),
-                                  "Raise " + std::to_string(count) + "×", ante * count,
-                                  [this, count] { _server.RequestRaise(count); }));
+    choices.push_back(HeardOnlyIfTaken(
+        Choice::Bet("raise" + std::to_string(count), "Raise " + std::to_string(count) + "×",
+                    ante * count, [this, count] { _server.RequestRaise(count); })));
     if (count < FOUR_CARD_MAX_RAISE) choices.back().look = Choice::Look::Plain;
   }
   _buttons.Show(SLOTS, std::move(choices));
@@ -200,9 +203,11 @@ Sequence FourCardPokerClient::HandleStartGameNoFlopPineApple(FourCardDeal deal) 
   _discardPanel.Show(deal.listUserCard);
 }
 
-// The discard is settled before it is shown, so that a player who leaves keeps the ante bonus.
+// The confirm is heard. The discard is settled before it is shown, so that a player who leaves
+// keeps the ante bonus.
 Sequence FourCardPokerClient::OnFinishDiscard() {
   if (!_discardPanel.IsActive()) co_return;
+  SoundManager::PlayButtonTapSound();
   const int discardID = _discardPanel.GetDiscardID();
   _discardPanel.Dismiss();
   const std::optional<NoFlopPineappleDiscard> discard = _server.RequestUserDiscard(discardID);
@@ -256,8 +261,11 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
-  // A folded hand loses its ante once the dealer's hand is shown, when it is.
-  if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS, RAISE_PAUSE);
+  // A folded hand loses its ante once the dealer's hand is shown, when it is. The raise stands as
+  // a stack for each of its two antes.
+  if (!showdown.isFold) {
+    co_await AnimRaiseOrFold(false, Raise, RaiseCount(), MAIN_BETS, RAISE_PAUSE);
+  }
   for (int frame = 0; frame < DEALER_DISCARD_FRAMES; ++frame) co_await NextFrame();
   const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();
   if (showdown.isFold && !showsDealer) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "app/sound/sound_manager.h"
 #include "cards/card_utils.h"
 #include "cards/crazy_four_poker_hand_ranker.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
+
+Choice BestFourScene::HeardOnlyIfTaken(Choice choice) {
+  choice.silent = true;
+  choice.action = [action = std::move(choice.action)] {
+    SoundManager::PlayButtonTapSound();
+    action();
+  };
+  return choice;
+}
+
 Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost,
                                         double pause, bool stacksAtPace) {
   if (!isFold) {

@@ -16,6 +16,9 @@ class BestFourScene : public DealerPokerScene {
   // through the showdown, until the round ends.
   explicit BestFourScene(Node node) : DealerPokerScene(node) { _trailStaysAtDeal = true; }
 
+  // A raise that the bankroll cannot cover is refused without a tap's sound; one taken is heard.
+  static Choice HeardOnlyIfTaken(Choice choice);
+
   bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
   bool HasWon(SpotId spot) const { return GetRound()[spot].Net() > 0; }
 
