@@ -23,7 +23,7 @@ class ThreeCardRummySettingPanel : public BaseSettingPokerPanel {
 
  private:
   static inline const SwitchOption PAIR_PLUS_BET{PlayerPrefKey::ThreeCardRummyPairPlusOption,
-                                                 "Pair Plus",
+                                                 "Pair Plus bet",
                                                  "Pays on your three cards as a poker hand"};
   static inline const SwitchOption BONUS_BET{PlayerPrefKey::ThreeCardRummyBonusOption, "Bonus bet",
                                              "Pays on your points, whatever the dealer holds"};
