@@ -32,15 +32,12 @@ const Spots MAIN_BETS{Ante};
 const ButtonSlots SETTING_SLOTS{"houseWay", "finish"};
 
 // Hi-Lo's hand bets, told one after the other once the hands are compared.
-// A bet that is won or pushed goes back to the player in a second, and the balance shows it.
+// A bet that is won or pushed sets off back to the player, and the balance shows it at once.
 RevealScript HandBetReveal(double last) {
-  return {.won = {{ShowText, 0.43},
-                  {PayBeside, 0.83},
-                  {Sweep},
-                  {ShowBalance, 1 + 0.53},
-                  {HideText, last}},
-          .lost = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}},
-          .pushed = {{ShowText, 0.43 + 0.83}, {Sweep}, {ShowBalance, 1 + 0.53}, {HideText, last}}};
+  return {
+      .won = {{ShowText, 0.43}, {PayBeside, 0.83}, {Sweep}, {ShowBalance, 0.53}, {HideText, last}},
+      .lost = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}},
+      .pushed = {{ShowText, 0.43 + 0.83}, {Sweep}, {ShowBalance, 0.53}, {HideText, last}}};
 }
 
 SideBetReveal HandBetTexts(PaiGowSpot spot, const std::string& name) {
@@ -456,7 +453,8 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
     co_await Beat(1);
     co_await LayStacksOfStake(spot);
     co_await Beat(1.5);
-    const double d = 1 + SweepChips(spots);
+    // The result goes while the chips are still on their way home; only a large pile holds it.
+    const double d = SweepChips(spots);
     MarkShown(spot);
     // Fortune's winnings float up once its chips have flown, Push Ace High's as they go.
     if (!isFortune) _miscController.ShowTempWinObject(stake.returned, WIN_SIGN);

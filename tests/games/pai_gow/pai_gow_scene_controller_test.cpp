@@ -16,6 +16,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "app/widgets/speed_panel_controller.h"
+#include "app/widgets/user_money_panel.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
@@ -1149,6 +1150,39 @@ TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
     EXPECT_TRUE(WaitFor(app, "You win 20"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1030);
+  });
+}
+
+// A bet told at the hand's end goes on as soon as its won chips set off home and the balance takes
+// them: Fortune floats its return 0.15 s later, and the High Hand is told a second after the Low
+// Hand's chips leave. Only a large pile would hold them longer.
+TEST(PaiGowSceneController, ABetToldAtTheHandsEndGoesOnAsItsChipsSetOffHome) {
+  // From the moment the balance starts to count the return up.
+  const auto secondsFromTheBalance = [](lab::Driver& app, const std::string& next) {
+    const auto balance =
+        UserMoneyPanel(BaseGameScene::Instance->Find("userMoneyPanel")).Find<Text>("moneyText");
+    const std::string before = balance.GetText();
+    for (int i = 0; i < 3000 && balance.GetText() == before; ++i) app.Wait(0.01);
+    return SecondsUntil(app, [&] { return app.Shows(next); });
+  };
+  AtPaiGow([&](lab::Driver& app) {
+    // Aces full of kings: Fortune pays 5 to 1 on 10.
+    app.Cards(FOUL_DEALT);
+    app.Play(
+        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "houseWay"});
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House", 30));
+    EXPECT_NEAR(secondsFromTheBalance(app, "+60"), 0.15, 0.05);
+    app.Settle();
+  });
+  AtVariant(PaiGowPokerVariant::HiLo, [&](lab::Driver& app) {
+    app.Cards({49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5});
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+              "noBet", "noBet"});
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Low Hand Win", 30));
+    EXPECT_NEAR(secondsFromTheBalance(app, "High Hand Win"), 0.53 + 0.51, 0.05);
+    app.Settle();
   });
 }
 
