@@ -20,6 +20,7 @@
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
 #include "services/ads/ads_manager.h"
+#include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -850,12 +851,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _miscController.Reset();
   _payoutPanel.ResetHightLight();
   const Decimal net = GetRound().Net();
-  // A variant or options chosen during the hand wait until its cards are cleared away.
-  if (!EndRound(false, false)) co_return;
+  // A variant or options chosen during the hand wait until its cards are cleared away. The hand's
+  // time is told with the advert, a while after Last Bet and Rebet have come.
+  if (!EndRound(false, false, false)) co_return;
   OpenBetting();
   co_await Beat(1.9);
   AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
   RequestShowRatePanel(net >= 0);
+  AnalManager::GetInstance().LogRoundEnd();
 }
 
 Sequence PaiGowSceneController::ShowMainResult(Decimal winMoney, bool isFoul) {

@@ -28,6 +28,7 @@
 #include "games/pai_gow/pai_gow_records.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "lab/screen.h"
+#include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -734,6 +735,21 @@ TEST(PaiGowSceneController, ABetToldAtTheHandsEndStandsAsAStackOfItsStakeForEach
 void FinishByHouseWay(lab::Driver& app) {
   app.Play({"houseWay", "finish"});
   app.Settle();
+}
+
+// A hand left on the table tells its time 1.9 s after Last Bet and Rebet have come, with the
+// advert.
+TEST(PaiGowSceneController, TellsTheHandsTimeAWhileAfterTheNextBetIsOffered) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    SecondsUntil(app, [&app] { return app.Shows("Rebet"); });
+    const double clock = AnalManager::GetInstance().RoundStartTime();
+    EXPECT_NEAR(
+        SecondsUntil(app, [clock] { return AnalManager::GetInstance().RoundStartTime() != clock; }),
+        1.9, 0.05);
+  });
 }
 
 // Last Bet lays what a side bet last had, even after a hand without it, not the ante.
