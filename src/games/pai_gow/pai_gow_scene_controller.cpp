@@ -334,6 +334,7 @@ void PaiGowSceneController::OnChangeHouseWay() {
 // tip comes at its end, by the new way; a step's redeal, begun meanwhile, keeps its buttons hidden.
 Sequence PaiGowSceneController::ChangeHouseWayNextFrame(bool isSetting) {
   co_await NextFrame();
+  _houseWayFront.clear();
   const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
   if (!_server.OnHouseWayChange(way)) co_return;
   _houseWayPanel.ClearData();
@@ -539,6 +540,7 @@ Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
   co_await NextFrame();
   const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
   if (setting) co_await HouseSets(setting->frames);
+  if (setting) _houseWayFront = setting->front;
   if (!setting || setting->moves.empty()) co_return;
   *moved = true;
   _cardController.ResetLooks();
@@ -557,6 +559,15 @@ Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
 // Once the house way has set the hand, Finish alone is offered until the player changes his front
 // hand.
 Sequence PaiGowSceneController::TakeHouseWay() {
+  // A front that the house way gave, and that the player has put back, is told so at once.
+  const CardIds& front = _server.UserFront();
+  const auto inFront = [&front](int id) { return std::ranges::find(front, id) != front.end(); };
+  if (!_houseWayFront.empty() && std::ranges::all_of(_houseWayFront, inFront)) {
+    // The buttons stand as they were.
+    OfferSetting(true, false);
+    DialogManager::Show("Already using house way!", 5);
+    co_return;
+  }
   const auto moved = std::make_shared<bool>(false);
   co_await TakeHouseWayOrSaySo(moved);
   OfferSetting(!*moved && !_server.Options().trainMode);
@@ -829,6 +840,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(1);
   MyPlayerDataSaver::Save();
   Collect(MAIN_BETS);
+  _houseWayFront.clear();
   // Train mode's all-time figures are written at the end of every hand, trained or not.
   _trainStats.SaveCurrentStat();
 

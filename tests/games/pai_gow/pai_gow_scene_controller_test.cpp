@@ -752,6 +752,30 @@ TEST(PaiGowSceneController, TellsTheHandsTimeAWhileAfterTheNextBetIsOffered) {
   });
 }
 
+// A hand that holds again the front the house way last gave it is told so at once, with Finish and
+// House Way left as they stand.
+TEST(PaiGowSceneController, AHandBackOnTheHouseWaysFrontIsToldSoAtOnce) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    ASSERT_FALSE(app.CanTap("houseWay"));
+    // A card of the back into the front, and back again.
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("houseWay"));
+    app.Tap("houseWay");
+    const Node bar = Scenes::Root().Find("actionBar");
+    for (int frame = 0; frame < 30; ++frame) {
+      EXPECT_TRUE(bar.Find("finish").IsActive()) << frame;
+      EXPECT_DOUBLE_EQ(bar.Find("houseWay").Alpha(), 1) << frame;
+      app.Step();
+    }
+    EXPECT_TRUE(app.Shows("Already using house way!"));
+  });
+}
+
 // Last Bet lays what a side bet last had, even after a hand without it, not the ante.
 TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
   AtPaiGow([](lab::Driver& app) {
