@@ -20,6 +20,7 @@
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
 #include "services/ads/ads_manager.h"
+#include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -32,15 +33,12 @@ const Spots MAIN_BETS{Ante};
 const ButtonSlots SETTING_SLOTS{"houseWay", "finish"};
 
 // Hi-Lo's hand bets, told one after the other once the hands are compared.
-// A bet that is won or pushed goes back to the player in a second, and the balance shows it.
+// A bet that is won or pushed sets off back to the player, and the balance shows it at once.
 RevealScript HandBetReveal(double last) {
-  return {.won = {{ShowText, 0.43},
-                  {PayBeside, 0.83},
-                  {Sweep},
-                  {ShowBalance, 1 + 0.53},
-                  {HideText, last}},
-          .lost = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}},
-          .pushed = {{ShowText, 0.43 + 0.83}, {Sweep}, {ShowBalance, 1 + 0.53}, {HideText, last}}};
+  return {
+      .won = {{ShowText, 0.43}, {PayBeside, 0.83}, {Sweep}, {ShowBalance, 0.53}, {HideText, last}},
+      .lost = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}},
+      .pushed = {{ShowText, 0.43 + 0.83}, {Sweep}, {ShowBalance, 0.53}, {HideText, last}}};
 }
 
 SideBetReveal HandBetTexts(PaiGowSpot spot, const std::string& name) {
@@ -338,6 +336,7 @@ void PaiGowSceneController::OnChangeHouseWay() {
 // tip comes at its end, by the new way; a step's redeal, begun meanwhile, keeps its buttons hidden.
 Sequence PaiGowSceneController::ChangeHouseWayNextFrame(bool isSetting) {
   co_await NextFrame();
+  _houseWayFront.clear();
   const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
   if (!_server.OnHouseWayChange(way)) co_return;
   _houseWayPanel.ClearData();
@@ -458,7 +457,8 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
     co_await Beat(1);
     co_await LayStacksOfStake(spot);
     co_await Beat(1.5);
-    const double d = 1 + SweepChips(spots);
+    // The result goes while the chips are still on their way home; only a large pile holds it.
+    const double d = SweepChips(spots);
     MarkShown(spot);
     // Fortune's winnings float up once its chips have flown, Push Ace High's as they go.
     if (!isFortune) _miscController.ShowTempWinObject(stake.returned, WIN_SIGN);
@@ -542,6 +542,7 @@ Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
   co_await NextFrame();
   const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
   if (setting) co_await HouseSets(setting->frames);
+  if (setting) _houseWayFront = setting->front;
   if (!setting || setting->moves.empty()) co_return;
   *moved = true;
   _cardController.ResetLooks();
@@ -560,6 +561,15 @@ Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
 // Once the house way has set the hand, Finish alone is offered until the player changes his front
 // hand.
 Sequence PaiGowSceneController::TakeHouseWay() {
+  // A front that the house way gave, and that the player has put back, is told so at once.
+  const CardIds& front = _server.UserFront();
+  const auto inFront = [&front](int id) { return std::ranges::find(front, id) != front.end(); };
+  if (!_houseWayFront.empty() && std::ranges::all_of(_houseWayFront, inFront)) {
+    // The buttons stand as they were.
+    OfferSetting(true, false);
+    DialogManager::Show("Already using house way!", 5);
+    co_return;
+  }
   const auto moved = std::make_shared<bool>(false);
   co_await TakeHouseWayOrSaySo(moved);
   OfferSetting(!*moved && !_server.Options().trainMode);
@@ -841,6 +851,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(1);
   MyPlayerDataSaver::Save();
   Collect(MAIN_BETS);
+  _houseWayFront.clear();
   // Train mode's all-time figures are written at the end of every hand, trained or not.
   _trainStats.SaveCurrentStat();
 
@@ -863,12 +874,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _miscController.Reset();
   _payoutPanel.ResetHightLight();
   const Decimal net = GetRound().Net();
-  // A variant or options chosen during the hand wait until its cards are cleared away.
-  if (!EndRound(false, false)) co_return;
+  // A variant or options chosen during the hand wait until its cards are cleared away. The hand's
+  // time is told with the advert, a while after Last Bet and Rebet have come.
+  if (!EndRound(false, false, false)) co_return;
   OpenBetting();
   co_await Beat(1.9);
   AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
   RequestShowRatePanel(net >= 0);
+  AnalManager::GetInstance().LogRoundEnd();
 }
 
 Sequence PaiGowSceneController::ShowMainResult(Decimal winMoney, bool isFoul) {

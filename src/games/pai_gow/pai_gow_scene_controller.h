@@ -168,6 +168,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // The player may set his cards: from the offer of House Way and Finish until Finish is taken.
   bool _isOfferedSetting = false;
   bool _isOfferedHouseWay = false;
+  // The front that the house way last gave the player's hand; empty from a change of way or the
+  // hand's end until House Way is taken again.
+  CardIds _houseWayFront;
   // The two switches whose change the player is told waits for the next hand, as last seen.
   bool _trainModeSeen = PaiGowSettings::TrainMode().IsOn();
   bool _wheelSeen = PaiGowSettings::Wheel12345().IsOn();

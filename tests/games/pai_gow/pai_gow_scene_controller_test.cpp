@@ -17,6 +17,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "app/widgets/speed_panel_controller.h"
+#include "app/widgets/user_money_panel.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
@@ -28,6 +29,7 @@
 #include "games/pai_gow/pai_gow_records.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "lab/screen.h"
+#include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -736,6 +738,45 @@ void FinishByHouseWay(lab::Driver& app) {
   app.Settle();
 }
 
+// A hand left on the table tells its time 1.9 s after Last Bet and Rebet have come, with the
+// advert.
+TEST(PaiGowSceneController, TellsTheHandsTimeAWhileAfterTheNextBetIsOffered) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    SecondsUntil(app, [&app] { return app.Shows("Rebet"); });
+    const double clock = AnalManager::GetInstance().RoundStartTime();
+    EXPECT_NEAR(
+        SecondsUntil(app, [clock] { return AnalManager::GetInstance().RoundStartTime() != clock; }),
+        1.9, 0.05);
+  });
+}
+
+// A hand that holds again the front the house way last gave it is told so at once, with Finish and
+// House Way left as they stand.
+TEST(PaiGowSceneController, AHandBackOnTheHouseWaysFrontIsToldSoAtOnce) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    ASSERT_FALSE(app.CanTap("houseWay"));
+    // A card of the back into the front, and back again.
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("houseWay"));
+    app.Tap("houseWay");
+    const Node bar = Scenes::Root().Find("actionBar");
+    for (int frame = 0; frame < 30; ++frame) {
+      EXPECT_TRUE(bar.Find("finish").IsActive()) << frame;
+      EXPECT_DOUBLE_EQ(bar.Find("houseWay").Alpha(), 1) << frame;
+      app.Step();
+    }
+    EXPECT_TRUE(app.Shows("Already using house way!"));
+  });
+}
+
 // Last Bet lays what a side bet last had, even after a hand without it, not the ante.
 TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
   AtPaiGow([](lab::Driver& app) {
@@ -1150,6 +1191,39 @@ TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
     EXPECT_TRUE(WaitFor(app, "You win 20"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1030);
+  });
+}
+
+// A bet told at the hand's end goes on as soon as its won chips set off home and the balance takes
+// them: Fortune floats its return 0.15 s later, and the High Hand is told a second after the Low
+// Hand's chips leave. Only a large pile would hold them longer.
+TEST(PaiGowSceneController, ABetToldAtTheHandsEndGoesOnAsItsChipsSetOffHome) {
+  // From the moment the balance starts to count the return up.
+  const auto secondsFromTheBalance = [](lab::Driver& app, const std::string& next) {
+    const auto balance =
+        UserMoneyPanel(BaseGameScene::Instance->Find("userMoneyPanel")).Find<Text>("moneyText");
+    const std::string before = balance.GetText();
+    for (int i = 0; i < 3000 && balance.GetText() == before; ++i) app.Wait(0.01);
+    return SecondsUntil(app, [&] { return app.Shows(next); });
+  };
+  AtPaiGow([&](lab::Driver& app) {
+    // Aces full of kings: Fortune pays 5 to 1 on 10.
+    app.Cards(FOUL_DEALT);
+    app.Play(
+        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "houseWay"});
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House", 30));
+    EXPECT_NEAR(secondsFromTheBalance(app, "+60"), 0.15, 0.05);
+    app.Settle();
+  });
+  AtVariant(PaiGowPokerVariant::HiLo, [&](lab::Driver& app) {
+    app.Cards({49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5});
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+              "noBet", "noBet"});
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Low Hand Win", 30));
+    EXPECT_NEAR(secondsFromTheBalance(app, "High Hand Win"), 0.53 + 0.51, 0.05);
+    app.Settle();
   });
 }
 
