@@ -439,6 +439,17 @@ TEST(StatPanels, TheChosenGameStaysInSightAsTheWindowClosesUp) {
   });
 }
 
+// Opened on a game near the top, the column keeps its first toggle whole: the window's brief
+// short page as it opens scrolls nothing away for good.
+TEST(StatPanels, AGameNearTheTopOpensTheColumnFromItsStart) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    const Node panel = StatPanelController::GetInstance().GetNode();
+    app.Play({"stats"});
+    ASSERT_TRUE(panel.Find("statsOfBlackJack").Get("current").AsBool());
+    EXPECT_EQ(panel.Find("gameList").Get("contentY").AsDouble(), 0);
+  });
+}
+
 // Below the top chart each plays its entry once the page is scrolled past its mark, one chart a
 // scroll however far it went, and once only until the page is shown again.
 TEST(StatPanels, TheChartsPlayOneAScrollAsThePageIsScrolledDown) {

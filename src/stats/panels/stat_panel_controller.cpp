@@ -158,7 +158,21 @@ void StatPanelController::OnClickShow(GameType game, std::optional<Page> page) {
   }
   AfterRealtime(0.13, [this] {
     _gameList.SetFraction(_noneChosen ? 1 : _gameList.FractionOf(_toggles[_chosen]));
+    if (!_noneChosen) ShowWholeTopToggle();
   });
+}
+
+// The column then starts on a whole toggle, the one cut at its top edge, so that its first line
+// is never half a name. The chosen game, near the middle, stays in sight.
+void StatPanelController::ShowWholeTopToggle() {
+  const double top = _gameList.Get("contentY").AsDouble();
+  double whole = 0;
+  for (const Button& toggle : _toggles) {
+    if (!toggle.IsShown()) continue;
+    const double y = toggle.Get("y").AsDouble();
+    if (y <= top) whole = std::max(whole, y);
+  }
+  if (whole < top) _gameList.Set("contentY", whole);
 }
 
 void StatPanelController::OnClickToggle(size_t index) {

@@ -25,6 +25,7 @@ class StatPanelController : public View {
 
  private:
   void OnClickToggle(size_t index);
+  void ShowWholeTopToggle();
   void Refresh();
   void ShowStat(size_t index);
   void ShowRule();

@@ -51,10 +51,12 @@ Item {
                 height: 1
                 visible: sheet.confirmable || sheet.startOffered
             },
+            // OK and Start are written at the tabs' size, so the row reads as one.
             PrimaryButton {
                 id: confirmSettings
                 width: 160
                 height: Theme.touch
+                textSize: Theme.textBody
                 visible: sheet.confirmable && !sheet.startOffered
                 text: "OK"
             },
@@ -62,6 +64,7 @@ Item {
                 id: deal
                 width: 200
                 height: Theme.touch
+                textSize: Theme.textBody
                 visible: sheet.startOffered
                 text: "Start"
             }

@@ -31,6 +31,7 @@
 #include "games/poker_players/stud5/stud5_setting_panel.h"
 #include "games/poker_players/table_settings_steps.h"
 #include "lab/players/computer_poker_hand.h"
+#include "lab/screen.h"
 #include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -1282,6 +1283,9 @@ TEST(PokerTables, TheSettingsOpenWithTheTable) {
       MySceneManager::LoadSceneFromName(table);
       SecondsUntil(app, [&] { return app.Scene() == table; });
       EXPECT_LT(SecondsUntil(app, [&] { return app.CanTap("deal"); }), 0.3) << table;
+      // Start is written at the size of the tabs beside it.
+      app.Wait(1);
+      EXPECT_THAT(lab::UnevenButtons(), testing::IsEmpty()) << table;
     });
   }
 }
