@@ -810,5 +810,31 @@ TEST(HighCardFlushSceneController, AWonFlushsRowStaysLitUntilTheCardsAreSwept) {
   });
 }
 
+// After a raise the player's straight stays named while the dealer's cards make way for the second
+// chance, until the run of the second chance is named in its place.
+TEST(HighCardFlushSceneController, TheSecondChanceNamesItsRunInPlaceOfThePlayersStraight) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Settle();
+        app.Tap("raise1");
+        const auto named = [&app](const std::string& ending) {
+          return static_cast<int>(std::ranges::count_if(app.Texts(), [&](const std::string& text) {
+            return text.ends_with(ending) && text.find(" cards ") != std::string::npos;
+          }));
+        };
+        // Both hands are named once the dealer's has been.
+        app.WaitFor([&] { return named(" straight") == 2; });
+        int framesUnnamed = 0;
+        for (double waited = 0; named(" straight flush") == 0 && waited < 30; waited += 0.05) {
+          if (named(" straight") == 0) ++framesUnnamed;
+          app.Wait(0.05);
+        }
+        EXPECT_EQ(named(" straight flush"), 1);
+        EXPECT_EQ(framesUnnamed, 0);
+      },
+      STRAIGHT_TAB);
+}
+
 }  // namespace
 }  // namespace quenby

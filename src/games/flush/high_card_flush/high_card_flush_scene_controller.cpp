@@ -591,14 +591,14 @@ Sequence HighCardFlushSceneController::AnimSecondChanceBet(
   _gameResultPanel.HideAll();
   _dealerHandRankItem.Dissmiss();
   co_await Beat(0.25);
-  _userHandRankItem.Dissmiss();
-  _cardController.ClearMarks();
+  // The player's own hand stays lit and named until the second chance's run takes its place.
   co_await _cardController.ClearDealerCards();
   co_await Beat(0.25);
   co_await _cardController.ShowBoard(3);
   co_await Beat(0.85);
   const CardIds& run = result->listHighestStraightFlush;
   const int length = std::min(static_cast<int>(run.size()), 7);
+  _cardController.ClearMarks();
   co_await _cardController.AnimMarkUser(run, result->winMoney > 0);
   co_await Beat(0.225);
   _userHandRankItem.ShowCustom(Cards(run.size(), "straight flush"));
