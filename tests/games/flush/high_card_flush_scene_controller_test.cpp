@@ -428,6 +428,29 @@ TEST(HighCardFlushSceneController, AChaseDealerWhoDoesNotQualifyStandsBeforeTheC
       CHASE_TAB);
 }
 
+// The ante that such a dealer gives back is in the money once it is on its way home, 0.55 s
+// after it leaves the spot.
+TEST(HighCardFlushSceneController, AChaseDealerWhoDoesNotQualifyShowsTheAnteBackOnItsWayHome) {
+  AtTable(
+      [](lab::Driver& app) {
+        const auto money = [&app] {
+          const std::vector<std::string> texts = app.Texts();
+          const auto caption = std::ranges::find(texts, std::string("Bankroll"));
+          return caption != texts.end() && caption + 1 != texts.end() ? *(caption + 1) : "";
+        };
+        app.Cards(Dealt("2h 3d 6c", "2s 3c 4d", "5h 7c 9d Js"));
+        app.Play({"chip2", "ok", "noBet", "noBet"});
+        app.Tap("raise3");
+        for (int i = 0; i < 3000 && !app.Shows("Dealer not qualified"); ++i) app.Wait(0.01);
+        const std::string before = money();
+        app.Wait(1 + 0.45);
+        EXPECT_EQ(money(), before);
+        app.Wait(0.2);
+        EXPECT_NE(money(), before);
+      },
+      CHASE_TAB);
+}
+
 // Same Suit and All Or Nothing tell what comes back, the stake with the winnings: 20 to 1 on 5
 // is 105, 30 to 1 on 10 is 310.
 TEST(HighCardFlushSceneController, TellsASideBetWinWithItsStake) {

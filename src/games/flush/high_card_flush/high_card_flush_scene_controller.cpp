@@ -17,6 +17,7 @@ using Result = CardHandCompareResult;
 const Spots PLAIN_BETS{Ante, Raise};
 const Spots FLUSH_RUSH_BETS{Ante, FlushRushRaise1, FlushRushRaise2};
 const Spots CHASE_BETS{Ante, XTra, Raise};
+const Spots ANTE{Ante};
 
 // clang-format off
 // A win of more than ten times the bet stands a while longer once its chips have gone.
@@ -336,8 +337,10 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     // The ante comes back first; the rest is told by the banner.
     _qualifiedText.ShowCustom("Dealer not qualified");
     co_await Beat(1);
-    Collect({Ante});
-    co_await Beat(1.1);
+    // The money takes the ante once it is on its way home.
+    Sequence showingAnte = CollectThenShow(ANTE, 0.55);
+    co_await showingAnte;
+    co_await Beat(0.55);
     Spots rest = spots;
     std::erase(rest, Ante);
     co_await AnimMainBets(rest);
