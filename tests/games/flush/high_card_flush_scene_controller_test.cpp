@@ -428,6 +428,29 @@ TEST(HighCardFlushSceneController, AChaseDealerWhoDoesNotQualifyStandsBeforeTheC
       CHASE_TAB);
 }
 
+// The ante that such a dealer gives back is in the money once it is on its way home, 0.55 s
+// after it leaves the spot.
+TEST(HighCardFlushSceneController, AChaseDealerWhoDoesNotQualifyShowsTheAnteBackOnItsWayHome) {
+  AtTable(
+      [](lab::Driver& app) {
+        const auto money = [&app] {
+          const std::vector<std::string> texts = app.Texts();
+          const auto caption = std::ranges::find(texts, std::string("Bankroll"));
+          return caption != texts.end() && caption + 1 != texts.end() ? *(caption + 1) : "";
+        };
+        app.Cards(Dealt("2h 3d 6c", "2s 3c 4d", "5h 7c 9d Js"));
+        app.Play({"chip2", "ok", "noBet", "noBet"});
+        app.Tap("raise3");
+        for (int i = 0; i < 3000 && !app.Shows("Dealer not qualified"); ++i) app.Wait(0.01);
+        const std::string before = money();
+        app.Wait(1 + 0.45);
+        EXPECT_EQ(money(), before);
+        app.Wait(0.2);
+        EXPECT_NE(money(), before);
+      },
+      CHASE_TAB);
+}
+
 // Same Suit and All Or Nothing tell what comes back, the stake with the winnings: 20 to 1 on 5
 // is 105, 30 to 1 on 10 is 310.
 TEST(HighCardFlushSceneController, TellsASideBetWinWithItsStake) {
@@ -808,6 +831,32 @@ TEST(HighCardFlushSceneController, AWonFlushsRowStaysLitUntilTheCardsAreSwept) {
     app.Settle();
     EXPECT_EQ(lit(), 0);
   });
+}
+
+// After a raise the player's straight stays named while the dealer's cards make way for the second
+// chance, until the run of the second chance is named in its place.
+TEST(HighCardFlushSceneController, TheSecondChanceNamesItsRunInPlaceOfThePlayersStraight) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Settle();
+        app.Tap("raise1");
+        const auto named = [&app](const std::string& ending) {
+          return static_cast<int>(std::ranges::count_if(app.Texts(), [&](const std::string& text) {
+            return text.ends_with(ending) && text.find(" cards ") != std::string::npos;
+          }));
+        };
+        // Both hands are named once the dealer's has been.
+        app.WaitFor([&] { return named(" straight") == 2; });
+        int framesUnnamed = 0;
+        for (double waited = 0; named(" straight flush") == 0 && waited < 30; waited += 0.05) {
+          if (named(" straight") == 0) ++framesUnnamed;
+          app.Wait(0.05);
+        }
+        EXPECT_EQ(named(" straight flush"), 1);
+        EXPECT_EQ(framesUnnamed, 0);
+      },
+      STRAIGHT_TAB);
 }
 
 }  // namespace

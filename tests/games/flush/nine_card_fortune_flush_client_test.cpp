@@ -106,6 +106,30 @@ TEST(NineCardFortuneFlushClient, PaysTheAnteAndTheRaiseTogether) {
   });
 }
 
+// The wallet's panels read each amount after its caption.
+std::string ShownAfter(lab::Driver& app, const std::string& caption) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto at = std::ranges::find(texts, caption);
+  return at != texts.end() && at + 1 != texts.end() ? *(at + 1) : "";
+}
+
+// A won ante and raise are in the money as their words have been read; they stay in the bet a
+// moment longer, until their chips leave the table.
+TEST(NineCardFortuneFlushClient, TheBetKeepsTheAnteAndTheRaiseUntilTheirChipsGo) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Tap("raise");
+    app.WaitFor([&] { return app.Shows("9 Cards Win +"); });
+    app.Wait(1.45);
+    EXPECT_NE(ShownAfter(app, "Bankroll"), "980");
+    EXPECT_EQ(ShownAfter(app, "Bet"), "20");
+    app.Wait(0.9);
+    EXPECT_EQ(ShownAfter(app, "Bankroll"), "1020");
+    EXPECT_EQ(ShownAfter(app, "Bet"), "0");
+  });
+}
+
 TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsAfterTheLast) {
   AtTable(1000, [](lab::Driver& app) {
     EXPECT_EQ(MyPlayerDataSaver::GetInt(Key::GameVariantOption), 1);

@@ -17,6 +17,7 @@ using Result = CardHandCompareResult;
 const Spots PLAIN_BETS{Ante, Raise};
 const Spots FLUSH_RUSH_BETS{Ante, FlushRushRaise1, FlushRushRaise2};
 const Spots CHASE_BETS{Ante, XTra, Raise};
+const Spots ANTE{Ante};
 
 // clang-format off
 // A win of more than ten times the bet stands a while longer once its chips have gone.
@@ -338,8 +339,10 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     // The ante comes back first; the rest is told by the banner.
     _qualifiedText.ShowCustom("Dealer not qualified");
     co_await Beat(1);
-    Collect({Ante});
-    co_await Beat(1.1);
+    // The money takes the ante once it is on its way home.
+    Sequence showingAnte = CollectThenShow(ANTE, 0.55);
+    co_await showingAnte;
+    co_await Beat(0.55);
     Spots rest = spots;
     std::erase(rest, Ante);
     co_await AnimMainBets(rest);
@@ -593,14 +596,14 @@ Sequence HighCardFlushSceneController::AnimSecondChanceBet(
   _gameResultPanel.HideAll();
   _dealerHandRankItem.Dissmiss();
   co_await Beat(0.25);
-  _userHandRankItem.Dissmiss();
-  _cardController.ClearMarks();
+  // The player's own hand stays lit and named until the second chance's run takes its place.
   co_await _cardController.ClearDealerCards();
   co_await Beat(0.25);
   co_await _cardController.ShowBoard(3);
   co_await Beat(0.85);
   const CardIds& run = result->listHighestStraightFlush;
   const int length = std::min(static_cast<int>(run.size()), 7);
+  _cardController.ClearMarks();
   co_await _cardController.AnimMarkUser(run, result->winMoney > 0);
   co_await Beat(0.225);
   _userHandRankItem.ShowCustom(Cards(run.size(), "straight flush"));

@@ -51,6 +51,9 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   // A large win's chips are still on their way home as the hand goes on.
   _revealAwaitsLargePiles = false;
   _trailStaysAtDeal = true;
+  // The ante and the raise stay counted in the bet until their chips leave the table, though
+  // their win is in the money a moment before.
+  HoldOnPanel(MAIN_BETS);
   Pace({&_cardController, &_userHandRankItem});
   // The money comes a moment in, and the colours a moment after. The chips are laid out as the
   // first colour of a visit brings them.
@@ -221,7 +224,7 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
     // A fold is counted as a lost hand too; its ante has gone a moment before the hand ends.
     ReportFold();
     StatController::HighCardFlush().ReportLose(_settingPanel.GameVariant());
-    Collect(MAIN_BETS);
+    CollectMainBets();
     co_await Beat(0.5);
   }
   co_await Beat(1);
@@ -287,8 +290,13 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     co_await Beat(0.95);
     _miscController.HideNoWinObject();
   }
-  Collect(MAIN_BETS);
+  CollectMainBets();
   co_await Beat(0.95);
+}
+
+void NineCardFortuneFlushClient::CollectMainBets() {
+  for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
+  Collect(MAIN_BETS);
 }
 
 // The group's cards light one by one, then its flush is named; a side bet's row lights only when

@@ -42,6 +42,8 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   Sequence ShowGroup(NineCardFortuneFlushBettingPhase bet, HighCardFlushCardHand hand);
   Sequence RevealSideBet(NineCardFortuneFlushBettingPhase bet, NineCardSideBetResult result);
   Sequence AnimMainBets(HighCardFlushCardHand anteHand);
+  // The ante and the raise leave the table, and the bet, together.
+  void CollectMainBets();
   void ReportHand();
   void FinishHand();
 
