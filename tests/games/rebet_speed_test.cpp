@@ -2,6 +2,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -28,6 +29,7 @@ TEST(RebetSpeed, ComesWithTheChipsWhereTheTableBringsItThereElseWithTheDeal) {
       {"LetItRide", true, 0},
       {"MisStud", true, 0},
       {"HighCardFlush", true, 0},
+      {"NineCardFortuneFlush", true, 0},
       {"CrazyFourPoker", false, 0.5},
       {"FourCardPoker", false, 0.5},
   };
@@ -44,6 +46,48 @@ TEST(RebetSpeed, ComesWithTheChipsWhereTheTableBringsItThereElseWithTheDeal) {
       }
       app.Wait(0.3);
       EXPECT_TRUE(app.CanTap("speedPanel")) << c.table << ": dealt";
+    });
+  }
+}
+
+// Where Rebet has no pause before the deal, the tap that lays the chips starts the hand before
+// another frame is drawn; where it pauses, the hand waits for it.
+TEST(RebetDeal, StartsTheHandInTheTapWhereNothingWaits) {
+  const struct {
+    const char* table;
+    bool dealsInTap;
+  } cases[] = {
+      {"ThreeCardHoldem", true},
+      {"BonusSix", true},
+      {"CrissCrossPoker", true},
+      {"LetItRide", true},
+      {"MisStud", true},
+      {"CasinoWar", true},
+      {"PokerWar", true},
+      {"BlackJack", true},
+      {"ThreeCardBlackjack", true},
+      {"Spanish21", true},
+      {"CaribbeanBlackjack", true},
+      {"LuckyLadyBlackjack", true},
+      {"HighCardFlush", true},
+      {"NineCardFortuneFlush", true},
+      {"ThreeCardPoker", false},
+      {"StudPoker", false},
+      {"CrazyFourPoker", false},
+      {"FourCardPoker", false},
+      {"Morvane", false},
+      {"UltimateTexasHoldem", false},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.Settle();
+      ASSERT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << c.table;
+      app.Tap("rebet");
+      EXPECT_EQ(BaseGameScene::Instance->IsGamePlaying(), c.dealsInTap)
+          << c.table << ": at the tap";
+      app.Wait(1.5);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << c.table << ": dealt";
     });
   }
 }
