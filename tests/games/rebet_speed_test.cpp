@@ -15,23 +15,15 @@ TEST(RebetSpeed, ComesWithTheChipsWhereTheTableBringsItThereElseWithTheDeal) {
     bool onTap;
     double pause;
   } cases[] = {
-      {"StudPoker", true, 0.5},
-      {"ThreeCardRummy", true, 1},
-      {"ThreeCardPoker", true, 0.05},
-      {"ThreeCardHoldem", true, 0},
-      {"BonusSix", true, 0},
-      {"ThreeCardBlackjack", true, 0},
-      {"CaribbeanBlackjack", true, 0},
-      {"LuckyLadyBlackjack", true, 0},
-      {"Spanish21", true, 0},
-      {"CasinoWar", true, 0},
-      {"PokerWar", true, 0},
-      {"LetItRide", true, 0},
-      {"MisStud", true, 0},
-      {"HighCardFlush", true, 0},
-      {"NineCardFortuneFlush", true, 0},
-      {"CrazyFourPoker", false, 0.5},
-      {"FourCardPoker", false, 0.5},
+      {"StudPoker", true, 0.5},        {"ThreeCardRummy", true, 1},
+      {"ThreeCardPoker", true, 0.05},  {"ThreeCardHoldem", true, 0},
+      {"BonusSix", true, 0},           {"BlackJack", true, 0},
+      {"ThreeCardBlackjack", true, 0}, {"CaribbeanBlackjack", true, 0},
+      {"LuckyLadyBlackjack", true, 0}, {"Spanish21", true, 0},
+      {"CasinoWar", true, 0},          {"PokerWar", true, 0},
+      {"LetItRide", true, 0},          {"MisStud", true, 0},
+      {"HighCardFlush", true, 0},      {"NineCardFortuneFlush", true, 0},
+      {"CrazyFourPoker", false, 0.5},  {"FourCardPoker", false, 0.5},
   };
   for (const auto& c : cases) {
     RunApp({.table = c.table}, [&](lab::Driver& app) {
