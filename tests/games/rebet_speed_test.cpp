@@ -2,6 +2,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -14,22 +15,15 @@ TEST(RebetSpeed, ComesWithTheChipsWhereTheTableBringsItThereElseWithTheDeal) {
     bool onTap;
     double pause;
   } cases[] = {
-      {"StudPoker", true, 0.5},
-      {"ThreeCardRummy", true, 1},
-      {"ThreeCardPoker", true, 0.05},
-      {"ThreeCardHoldem", true, 0},
-      {"BonusSix", true, 0},
-      {"ThreeCardBlackjack", true, 0},
-      {"CaribbeanBlackjack", true, 0},
-      {"LuckyLadyBlackjack", true, 0},
-      {"Spanish21", true, 0},
-      {"CasinoWar", true, 0},
-      {"PokerWar", true, 0},
-      {"LetItRide", true, 0},
-      {"MisStud", true, 0},
-      {"HighCardFlush", true, 0},
-      {"CrazyFourPoker", false, 0.5},
-      {"FourCardPoker", false, 0.5},
+      {"StudPoker", true, 0.5},        {"ThreeCardRummy", true, 1},
+      {"ThreeCardPoker", true, 0.05},  {"ThreeCardHoldem", true, 0},
+      {"BonusSix", true, 0},           {"BlackJack", true, 0},
+      {"ThreeCardBlackjack", true, 0}, {"CaribbeanBlackjack", true, 0},
+      {"LuckyLadyBlackjack", true, 0}, {"Spanish21", true, 0},
+      {"CasinoWar", true, 0},          {"PokerWar", true, 0},
+      {"LetItRide", true, 0},          {"MisStud", true, 0},
+      {"HighCardFlush", true, 0},      {"NineCardFortuneFlush", true, 0},
+      {"CrazyFourPoker", false, 0.5},  {"FourCardPoker", false, 0.5},
   };
   for (const auto& c : cases) {
     RunApp({.table = c.table}, [&](lab::Driver& app) {
@@ -44,6 +38,48 @@ TEST(RebetSpeed, ComesWithTheChipsWhereTheTableBringsItThereElseWithTheDeal) {
       }
       app.Wait(0.3);
       EXPECT_TRUE(app.CanTap("speedPanel")) << c.table << ": dealt";
+    });
+  }
+}
+
+// Where Rebet has no pause before the deal, the tap that lays the chips starts the hand before
+// another frame is drawn; where it pauses, the hand waits for it.
+TEST(RebetDeal, StartsTheHandInTheTapWhereNothingWaits) {
+  const struct {
+    const char* table;
+    bool dealsInTap;
+  } cases[] = {
+      {"ThreeCardHoldem", true},
+      {"BonusSix", true},
+      {"CrissCrossPoker", true},
+      {"LetItRide", true},
+      {"MisStud", true},
+      {"CasinoWar", true},
+      {"PokerWar", true},
+      {"BlackJack", true},
+      {"ThreeCardBlackjack", true},
+      {"Spanish21", true},
+      {"CaribbeanBlackjack", true},
+      {"LuckyLadyBlackjack", true},
+      {"HighCardFlush", true},
+      {"NineCardFortuneFlush", true},
+      {"ThreeCardPoker", false},
+      {"StudPoker", false},
+      {"CrazyFourPoker", false},
+      {"FourCardPoker", false},
+      {"Morvane", false},
+      {"UltimateTexasHoldem", false},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.Settle();
+      ASSERT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << c.table;
+      app.Tap("rebet");
+      EXPECT_EQ(BaseGameScene::Instance->IsGamePlaying(), c.dealsInTap)
+          << c.table << ": at the tap";
+      app.Wait(1.5);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << c.table << ": dealt";
     });
   }
 }

@@ -333,21 +333,23 @@ void BettingPhases::Rebet(bool tapped) {
   Lay(stakes);
   _table.OnRebetLaid();
   _rebetting = true;
+  // Without a pause the hand is dealt by the tap itself, not a frame later.
+  if (_plan.rebetDelay <= 0) return Deal();
   DealAfter(_plan.rebetDelay);
 }
 
 void BettingPhases::DealAfter(double seconds, bool scaled) {
   Wait(
-      seconds,
-      [this] {
-        // Tested again, since the player can lower the bankroll while chips lie on the felt.
-        if (!_table.CanBet(_stakes)) return RefuseDeal();
-        Become(State::Closed);
-        const bool isRebet = std::exchange(_rebetting, false);
-        _memory.Remember(_plan, _stakes);
-        _table.Deal(std::exchange(_stakes, {}), isRebet);
-      },
-      scaled);
+      seconds, [this] { Deal(); }, scaled);
+}
+
+void BettingPhases::Deal() {
+  // Tested again, since the player can lower the bankroll while chips lie on the felt.
+  if (!_table.CanBet(_stakes)) return RefuseDeal();
+  Become(State::Closed);
+  const bool isRebet = std::exchange(_rebetting, false);
+  _memory.Remember(_plan, _stakes);
+  _table.Deal(std::exchange(_stakes, {}), isRebet);
 }
 
 void BettingPhases::RefuseDeal() {

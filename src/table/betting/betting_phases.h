@@ -100,6 +100,8 @@ class BettingPhases : public Owner {
   void Rebet(bool tapped = false);
   // `scaled` by the table's speed.
   void DealAfter(double seconds, bool scaled = true);
+  // Deals what is laid, or asks again when the bankroll no longer covers it.
+  void Deal();
   void RefuseDeal();
 
   void Wait(double seconds, std::function<void()> next, bool scaled = true);

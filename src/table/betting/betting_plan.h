@@ -97,7 +97,7 @@ struct BettingPlan {
   // The first is the ante, which a hand needs. With that disabled, side bets are played alone.
   std::vector<BetPhase> phases;
   // Seconds at normal speed: before a question, from the last answer to the deal, from Rebet to the
-  // deal, and from the end of a hand to an automatic rebet.
+  // deal (none: the tap deals), and from the end of a hand to an automatic rebet.
   double askDelay = 0.25;
   double dealDelay = 0.25;
   double rebetDelay = 0.5;

@@ -105,7 +105,7 @@ TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
 }
 
 // The deal lets a frame pass before the trail leaves the last bet asked and the cards fly; Rebet
-// marks the third street as it lays the bets.
+// marks the third street as it lays the bets, and deals in the tap, so its cards fly a frame on.
 TEST(MisStudGameController, TheDealLetsAFramePassBeforeTheTrailMoves) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip3", "ok", "noBet"});
@@ -121,9 +121,11 @@ TEST(MisStudGameController, TheDealLetsAFramePassBeforeTheTrailMoves) {
     app.Tap("fold");
     app.Settle();
     app.Tap("rebet");
-    app.Step();
     EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
     EXPECT_TRUE(CardsOnScreen().empty());
+    app.Step();
+    EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
+    EXPECT_FALSE(CardsOnScreen().empty());
     app.Settle();
   });
 }
