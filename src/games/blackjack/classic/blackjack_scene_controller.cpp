@@ -56,6 +56,8 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .autoRebetDelay = 0.5,
       .dealButtonDelay = 0,
       .dealReadsLastListed = true,
+      // A rebet, asked for or automatic, is not heard of as a game started.
+      .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
   // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
   // the bankroll.

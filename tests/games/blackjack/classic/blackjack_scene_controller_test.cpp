@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
@@ -11,6 +12,8 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "lab/temp_folder.h"
+#include "services/analytics/anal_manager.h"
+#include "services/analytics/analytics_client.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -417,6 +420,47 @@ TEST(BlackjackSceneController, BeforeAnAutomaticRebetItsButtonsStandDeaf) {
     app.Wait(0.6);
     EXPECT_FALSE(app.Shows("Rebet"));
     EXPECT_EQ(app.Bankroll(), won - 25 - 2);
+  });
+}
+
+// The analytics hear of a game started from the bets asked for, by the last side bet's No or by
+// its Deal, and not from a rebet, whether tapped or automatic.
+TEST(BlackjackSceneController, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFor) {
+  struct Heard : AnalyticsClient {
+    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+      *starts += parameter == "StartGame";
+    }
+    std::shared_ptr<int> starts = std::make_shared<int>(0);
+  };
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    auto heard = std::make_unique<Heard>();
+    const std::shared_ptr<int> starts = heard->starts;
+    AnalManager::GetInstance().SetClient(std::move(heard));
+    app.SetBankroll(1000);
+    Deal(app, "Ts 9s Th 7c");
+    app.Play({"stand"});
+    EXPECT_EQ(*starts, 1);
+    app.Cards(Ids("Ts 9s Th 7c"));
+    app.Play({"rebet", "stand"});
+    EXPECT_EQ(*starts, 1) << "after a rebet";
+    app.Cards(Ids("Ts 9s Th 7c"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip1", "deal"});
+    app.Play({"stand"});
+    EXPECT_EQ(*starts, 2) << "after the Hot 3 bet's Deal";
+  });
+  const lab::TempFolder automatic;
+  PrepareStore(automatic,
+               [](Store& store) { store.SetInt(PlayerPrefKey::AutoStartGameOption, 1); });
+  RunApp({.table = "BlackJack", .dataFolder = automatic.Path()}, [](lab::Driver& app) {
+    auto heard = std::make_unique<Heard>();
+    const std::shared_ptr<int> starts = heard->starts;
+    AnalManager::GetInstance().SetClient(std::move(heard));
+    app.SetBankroll(1000);
+    Deal(app, "Ts 9s Th 7c");
+    app.Cards(Ids("Ts 9s Th 7c"));
+    app.Tap("stand");
+    ASSERT_LT(SecondsUntil(app, [&] { return app.CanTap("stand"); }), 30);
+    EXPECT_EQ(*starts, 1) << "after an automatic rebet";
   });
 }
 
