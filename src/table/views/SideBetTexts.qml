@@ -33,7 +33,7 @@ Item {
     // The pieces shown stand in a row, each its whole width from the next, so that one fading out
     // and another fading in lie side by side. The row is centred on them by how strongly each
     // shows, so that it drifts towards a piece as it fades in and away from one fading out, and
-    // none ever jumps.
+    // none jumps as a piece at either end comes or goes.
     function place(piece: Item): real {
         let at = 0
         let mine = 0
