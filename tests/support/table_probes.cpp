@@ -314,6 +314,22 @@ double FadeOutTime(lab::Driver& app, const std::string& caption, const std::stri
   return SecondsUntil(app, [&] { return node.Alpha() == 0; });
 }
 
+Decimal WinPanelAmount() {
+  const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+  return Decimal::Parse(amount.GetText()).value_or(-1);
+}
+
+WinPanelFade FollowWinPanelFade(lab::Driver& app) {
+  const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+  SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() < 1; });
+  WinPanelFade fade{.last = WinPanelAmount()};
+  fade.seconds = SecondsUntil(app, [&] {
+    if (panel.IsShown() && panel.Alpha() > 0) fade.last = WinPanelAmount();
+    return !panel.IsShown() || panel.Alpha() == 0;
+  });
+  return fade;
+}
+
 CaptionDrop WatchCaptionDrop(lab::Driver& app, const Node& caption) {
   CaptionDrop drop{.first = caption.Offset().y, .furthest = caption.Offset().y};
   for (int frame = 0; frame < 10; ++frame) {

@@ -100,6 +100,16 @@ std::vector<double> ChipsLandingNear(lab::Driver& app, const std::string& contro
 // its end, 0 where it goes at once.
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
 
+// The amount that the side-bet win panel reads.
+Decimal WinPanelAmount();
+// Follows the side-bet win panel, shown in full now, as it next fades out: how long the fade
+// lasts, and the amount that the panel reads when last seen.
+struct WinPanelFade {
+  double seconds = 0;
+  Decimal last;
+};
+WinPanelFade FollowWinPanelFade(lab::Driver& app);
+
 // How a caption that has just shown moves over the next half second, a twentieth at a time: where
 // it stood first, the furthest it went below its place, and where it stands at the end, in
 // offsets from its place.

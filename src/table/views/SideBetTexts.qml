@@ -30,15 +30,26 @@ Item {
         }
     }
 
-    // Each takes room as it fades in and gives it back as it fades out, so that none ever jumps.
+    // The pieces shown stand in a row, each its whole width from the next, so that one fading out
+    // and another fading in lie side by side. The row is centred on them by how strongly each
+    // shows, so that it drifts towards a piece as it fades in and away from one fading out, and
+    // none jumps as a piece at either end comes or goes.
     function place(piece: Item): real {
-        let x = -piece.width / 2
-        let side = 1
+        let at = 0
+        let mine = 0
+        let mass = 0
+        let moment = 0
         for (const other of [handCaption, winCaption, loseCaption, pushCaption, winPanel]) {
-            if (other === piece) side = -1
-            else if (other.visible) x += side * other.opacity * (other.width + Theme.gap) / 2
+            if (other === piece) mine = at
+            if (!other.visible) continue
+            const room = other.width + Theme.gap
+            const weight = other.opacity * room
+            mass += weight
+            moment += weight * (at + room / 2)
+            at += room
         }
-        return x
+        const middle = mass > 0 ? moment / mass - Theme.gap / 2 : mine + piece.width / 2
+        return mine - middle
     }
 
     height: 104

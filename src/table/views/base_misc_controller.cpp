@@ -126,6 +126,12 @@ void BaseMiscController::HideWinPanel(std::optional<double> fade) {
   FadeOutWinPanel(time * _speed);
 }
 
+void BaseMiscController::AnimReset() {
+  if (!_winPanel.text.IsActive()) return Vanish(_winPanel);
+  FadeOutWinPanel(TIME_FADE * _speed);
+  _moneyWinText.UpdateMoneyValue(0);
+}
+
 void BaseMiscController::FadeOutWinPanel(double seconds) {
   _isWinPanelLeaving = true;
   _winPanelGoneAt = Clock::Time() + seconds;

@@ -66,6 +66,8 @@ class BaseMiscController : public BaseUiController {
   void ShowWinPanel(Decimal money);
   // Fades out over `fade` where given, else as the table's fade-outs say.
   void HideWinPanel(std::optional<double> fade = {});
+  // Fades out as its amount counts down to 0, as a table is cleared.
+  void AnimReset();
   // Shows at once and rises into place, stays a while, and goes at once; `sign` goes before the
   // amount.
   void ShowTempWinObject(Decimal money, std::string_view sign = {});

@@ -393,8 +393,8 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   co_await _cardController.AnimMoveAllCardToPot();
   for (BlackjackBetInfoPanel& label : _betInfo) label.Hide();
   _dealerHandRank.Dissmiss();
-  // The win panel fades out with its total as the table is cleared.
-  _miscController.HideWinPanel(BaseMiscController::TIME_FADE);
+  // The win panel fades out as the table is cleared, its total counting down.
+  _miscController.AnimReset();
   co_await Beat(0.85);
   _dealerTextAnim.Dissmiss();
   // The two hands' markings come back for the next round, over a second, and the split hands' go.

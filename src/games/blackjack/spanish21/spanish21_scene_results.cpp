@@ -385,8 +385,8 @@ Sequence Spanish21SceneController::CleanUp() {
   _dealerHandRank.Dissmiss();
   _dealerMessageLine.Dissmiss();
   _gameResultPanel.HideAll();
-  // The win panel fades out with its total.
-  _miscController.HideWinPanel(BaseMiscController::TIME_FADE);
+  // The win panel fades out, its total counting down.
+  _miscController.AnimReset();
   _server.ShuffleIfDue();
   ShowShoe();
   // The bets open at once, and their buttons come a moment later, as the banner and the win panel

@@ -249,7 +249,7 @@ TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {
 }
 
 // The win panel stays with its total until the cards have gone, and then fades out as the table
-// is cleared.
+// is cleared, the total counting down as it goes.
 TEST(CaribbeanBlackjackClient, TheWinPanelFadesOutAsTheTableIsCleared) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -262,11 +262,13 @@ TEST(CaribbeanBlackjackClient, TheWinPanelFadesOutAsTheTableIsCleared) {
     app.Settle();
     app.Tap("stand");
     const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
-    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
-    SecondsUntil(app, [&] { return panel.Alpha() < 1; });
+    SecondsUntil(app, [&] { return panel.Alpha() == 1 && WinPanelAmount() == 20; });
+    EXPECT_EQ(WinPanelAmount(), 20);
+    const WinPanelFade fade = FollowWinPanelFade(app);
     EXPECT_TRUE(CardsOnScreen().empty());
-    const double fade = SecondsUntil(app, [&] { return panel.Alpha() == 0; });
-    EXPECT_NEAR(fade, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+    EXPECT_NEAR(fade.seconds, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+    EXPECT_GE(fade.last, 0);
+    EXPECT_LT(fade.last, 10);
   });
 }
 

@@ -1739,19 +1739,21 @@ TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
 }
 
 // The win panel keeps its total until the cards have gone, and then fades out as the next hand's
-// bets open.
+// bets open, the total counting down as it goes.
 TEST(Spanish21SceneController, TheWinPanelFadesOutOnceTheCardsHaveGone) {
   AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
     app.Cards(Ids("Ts 7s 9d Td"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
     app.Tap("stand");
     const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
-    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
+    SecondsUntil(app, [&] { return panel.Alpha() == 1 && WinPanelAmount() == 20; });
+    EXPECT_EQ(WinPanelAmount(), 20);
     SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
     EXPECT_TRUE(panel.IsShown());
-    SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() < 1; });
-    const double fade = SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() == 0; });
-    EXPECT_NEAR(fade, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+    const WinPanelFade fade = FollowWinPanelFade(app);
+    EXPECT_NEAR(fade.seconds, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+    EXPECT_GE(fade.last, 0);
+    EXPECT_LT(fade.last, 10);
   });
 }
 

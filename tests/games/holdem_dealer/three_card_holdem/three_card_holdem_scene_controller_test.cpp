@@ -144,6 +144,28 @@ TEST(ThreeCardHoldemSceneController, APairWinsWordsFadeAsTheyGo) {
   });
 }
 
+// The pair's words fade out as its win panel fades in, the two side by side in the row.
+TEST(ThreeCardHoldemSceneController, APairsWordsAndItsWinPanelNeverLieOnEachOther) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(KINGS_BEAT_THREES);
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    app.Tap("deal");
+    const auto shown = [](const char* name) {
+      const Node node = BaseGameScene::Instance->GetNode().Find(name);
+      return node.IsActive() && node.Alpha() > 0;
+    };
+    int together = 0;
+    int onEachOther = 0;
+    for (double seconds = 0; seconds < 12 && !app.CanTap("bet"); seconds += 0.05) {
+      app.Wait(0.05);
+      together += shown("winCaption") && shown("winPanel");
+      onEachOther += ShownOnEachOther("winCaption", "winPanel");
+    }
+    EXPECT_GE(together, 5);
+    EXPECT_EQ(onEachOther, 0);
+  });
+}
+
 // The light waits on the last bet asked for while the cards come, Rebet puts it on the pair, and
 // a check leaves it on its spot through the showdown, where a last bet takes it away.
 TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndACheck) {
