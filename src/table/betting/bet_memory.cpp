@@ -33,6 +33,12 @@ void BetMemory::NoteLaid(const BetPhase& phase, Decimal stake) {
   if (phase.lastBetFollowsLaid && stake > 0) _lastBets.Set(phase.spot, stake);
 }
 
+void BetMemory::NoteConfirmed(const BetPhase& phase, Decimal stake) {
+  if (!phase.lastBetFollowsConfirmed || stake <= 0) return;
+  _lastBets.Set(phase.spot, stake);
+  if (phase.storesLastBet) UserController::GetInstance().SetLastBet(phase.lastBetSlot, stake);
+}
+
 Decimal BetMemory::LastBet(const BettingPlan& plan, const BetPhase& phase) const {
   const Decimal thisVisit = _lastBets[phase.spot];
   if (thisVisit > 0) return thisVisit;

@@ -14,6 +14,8 @@ class BetMemory {
   void Remember(const BettingPlan& plan, const Stakes& stakes);
   // Notes a stake just laid, for a bet whose Last Bet follows what is laid.
   void NoteLaid(const BetPhase& phase, Decimal stake);
+  // Notes a stake the player has confirmed, for a bet whose Last Bet follows what is confirmed.
+  void NoteConfirmed(const BetPhase& phase, Decimal stake);
 
   // The last stake that this bet had; never 0.
   Decimal LastBet(const BettingPlan& plan, const BetPhase& phase) const;

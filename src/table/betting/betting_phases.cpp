@@ -296,6 +296,7 @@ void BettingPhases::PassOn() {
 
 void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
   _lastSkipped = skipped ? std::optional<SpotId>(Phase().spot) : std::nullopt;
+  if (!skipped) _memory.NoteConfirmed(Phase(), _stakes[Phase().spot]);
   const double left =
       skipped ? Phase().skipLeaveDelay.value_or(Phase().leaveDelay) : Phase().leaveDelay;
   const bool scaled = !_plan.fixedPhaseWaits;

@@ -30,6 +30,8 @@ struct BetPhase {
   bool storesLastBet = true;
   // Last Bet offers what was last laid here during the visit, also a stake cleared before a deal.
   bool lastBetFollowsLaid = false;
+  // Last Bet, and the wallet, take the stake as soon as it is confirmed, before the hand is dealt.
+  bool lastBetFollowsConfirmed = false;
   // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.

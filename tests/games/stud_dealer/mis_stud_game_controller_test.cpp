@@ -6,6 +6,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/start/my_scene_manager.h"
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
@@ -813,10 +814,21 @@ TEST(MisStudGameController, AChangeOfVariantTakesBackTheBetsLaid) {
     ASSERT_EQ(shownBet(), "50");
     ChangeVariant(app, "Flush Variant");
     EXPECT_EQ(shownBet(), "0");
-    EXPECT_TRUE(app.CanTap("lastBet"));
     EXPECT_FALSE(app.CanTap("ok"));
-    app.Play({"chip3", "ok"});
+    // The ante confirmed before the change is the one Last Bet lays again.
+    app.Play({"lastBet"});
+    app.Wait(1);
+    EXPECT_EQ(shownBet(), "25");
+    app.Play({"ok"});
     EXPECT_TRUE(app.Shows("No All Or Nothing"));
+  });
+}
+
+// An ante confirmed with OK is the wallet's last ante at once, though the hand is never dealt.
+TEST(MisStudGameController, TheWalletKeepsAConfirmedAnte) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok"});
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), 25);
   });
 }
 

@@ -376,6 +376,20 @@ TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
   });
 }
 
+// As the Power Play comes up the bet panel tells its stake alone: a lost six-card bonus, which
+// stayed on the panel with the hand, leaves it then.
+TEST(PokerStudController, ThePowerPlayHasTheBetPanelToItself) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 2c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Tap("bet");
+    SecondsUntil(app, [&] { return app.Shows("No Power Play bonus win"); });
+    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "5");
+    app.Settle();
+  });
+}
+
 // The bet panel and the balance keep the hand's ante and raise while their chips go. With a Power
 // Play they take them half a second after, as the Power Play comes up, and the Power Play's stake
 // leaves the panel with its chips; without one, and after a fold, they change as betting opens.

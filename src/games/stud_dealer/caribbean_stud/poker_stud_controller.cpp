@@ -254,6 +254,8 @@ Sequence PokerStudController::AnimPowerPlayResult() {
   MoveTrailTo(PowerPlay);
   co_await Beat(0.5);
   for (const SpotId spot : MAIN_BETS) MarkShown(spot);
+  // The panel tells the Power Play's stake alone; a lost six-card bonus held there goes now.
+  TakeOffPanel(SixCard);
   co_await Beat(2.05);
   // The banner of the hand's result stands through it.
   SideBetReveal reveal{

@@ -80,19 +80,21 @@ MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
 
 BettingPlan MisStudGameController::GetBettingPlan() const {
   // Rebet lays only what is offered now, however the wallet's shared slots stand.
-  return {.phases = {{Ante, "Ante", 0},
-                     {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
-                     {ThreeCardBonus, "3 Card Bonus", 1, _settingPanel.EnableThreeCardBet()},
-                     {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
-          .askDelay = 0,
-          .dealDelay = 0,
-          .rebetDelay = 0,
-          .autoRebetDelay = 0.05,
-          .speedAtRebet = true,
-          .clearPause = 0.5,
-          .clearHidesChips = true,
-          // A hand that Rebet lays again is not told to the analytics as a game started.
-          .startLog = BettingPlan::StartLog::AskedDealsOnly};
+  // An ante confirmed is the one Last Bet offers, even if a change of variant takes it back.
+  return {
+      .phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .lastBetFollowsConfirmed = true},
+                 {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
+                 {ThreeCardBonus, "3 Card Bonus", 1, _settingPanel.EnableThreeCardBet()},
+                 {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
+      .askDelay = 0,
+      .dealDelay = 0,
+      .rebetDelay = 0,
+      .autoRebetDelay = 0.05,
+      .speedAtRebet = true,
+      .clearPause = 0.5,
+      .clearHidesChips = true,
+      // A hand that Rebet lays again is not told to the analytics as a game started.
+      .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
 // A new variant is played from a fresh ante: whatever was laid for the old one goes back.
