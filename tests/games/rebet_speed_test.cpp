@@ -48,6 +48,8 @@ TEST(RebetDeal, StartsTheHandInTheTapWhereNothingWaits) {
   const struct {
     const char* table;
     bool dealsInTap;
+    // The answer, counted from the ante's, that lays a chip on its side bet and taps Deal.
+    int yesAt = -1;
   } cases[] = {
       {"ThreeCardHoldem", true},
       {"BonusSix", true},
@@ -91,6 +93,8 @@ TEST(DealTap, StartsTheHandInTheTapWhereNothingWaits) {
   const struct {
     const char* table;
     bool dealsInTap;
+    // The answer, counted from the ante's, that lays a chip on its side bet and taps Deal.
+    int yesAt = -1;
   } cases[] = {
       {"ThreeCardHoldem", true},
       {"BonusSix", true},
@@ -112,6 +116,7 @@ TEST(DealTap, StartsTheHandInTheTapWhereNothingWaits) {
       {"NineCardFortuneFlush", true},
       {"PaiGowPoker", true},
       {"Morvane", true},
+      {"BlackJack", true, 5},
       {"BlackJack", false},
       {"Spanish21", false},
       {"CaribbeanBlackjack", false},
@@ -125,7 +130,8 @@ TEST(DealTap, StartsTheHandInTheTapWhereNothingWaits) {
       if (app.CanTap("red")) app.Play({"red"});
       app.Tap("lastBet");
       app.Settle();
-      // Every further question is answered no, so the last answer is the one that deals.
+      // Every further question is answered no but the one a row says yes to, so the last answer is
+      // the one that deals.
       const auto playing = [] { return BaseGameScene::Instance->IsGamePlaying(); };
       const auto asked = [&] {
         return app.CanTap("deal") || app.CanTap("ok") || app.CanTap("noBet");
@@ -133,6 +139,7 @@ TEST(DealTap, StartsTheHandInTheTapWhereNothingWaits) {
       bool inTap = false;
       for (int answers = 0; answers < 12 && !playing(); ++answers) {
         ASSERT_TRUE(asked()) << c.table << ": nothing to answer";
+        if (answers == c.yesAt) app.Play({"enterBet", "chip1"});
         app.Tap(app.CanTap("deal") ? "deal" : app.CanTap("ok") ? "ok" : "noBet");
         inTap = playing();
         for (int frames = 0; frames < 100 && !playing() && !asked(); ++frames) app.Wait(0.05);
