@@ -48,6 +48,8 @@ TEST(RebetDeal, StartsTheHandInTheTapWhereNothingWaits) {
   const struct {
     const char* table;
     bool dealsInTap;
+    // The answer, counted from the ante's, that lays a chip on its side bet and taps Deal.
+    int yesAt = -1;
   } cases[] = {
       {"ThreeCardHoldem", true},
       {"BonusSix", true},
@@ -79,6 +81,70 @@ TEST(RebetDeal, StartsTheHandInTheTapWhereNothingWaits) {
       EXPECT_EQ(BaseGameScene::Instance->IsGamePlaying(), c.dealsInTap)
           << c.table << ": at the tap";
       app.Wait(1.5);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << c.table << ": dealt";
+    });
+  }
+}
+
+// The tap that closes the betting (Deal, OK on the last bet, or the last side bet's answer) starts
+// the hand before another frame is drawn where nothing waits before the deal; where the table
+// pauses first, the hand waits for it.
+TEST(DealTap, StartsTheHandInTheTapWhereNothingWaits) {
+  const struct {
+    const char* table;
+    bool dealsInTap;
+    // The answer, counted from the ante's, that lays a chip on its side bet and taps Deal.
+    int yesAt = -1;
+  } cases[] = {
+      {"ThreeCardHoldem", true},
+      {"BonusSix", true},
+      {"Boston5", true},
+      {"ThreeCardRummy", true},
+      {"ThreeCardPoker", true},
+      {"CrissCrossPoker", true},
+      {"FourCardPoker", true},
+      {"LetItRide", true},
+      {"StudPoker", true},
+      {"MisStud", true},
+      {"CasinoWar", true},
+      {"PokerWar", true},
+      {"RedDog", true},
+      {"HiLo", true},
+      {"ThreeCardBlackjack", true},
+      {"LuckyLadyBlackjack", true},
+      {"HighCardFlush", true},
+      {"NineCardFortuneFlush", true},
+      {"PaiGowPoker", true},
+      {"Morvane", true},
+      {"BlackJack", true, 5},
+      {"BlackJack", false},
+      {"Spanish21", false},
+      {"CaribbeanBlackjack", false},
+      {"CrazyFourPoker", false},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.Settle();
+      // A table that asks for a colour before the bets is given red.
+      if (app.CanTap("red")) app.Play({"red"});
+      app.Tap("lastBet");
+      app.Settle();
+      // Every further question is answered no but the one a row says yes to, so the last answer is
+      // the one that deals.
+      const auto playing = [] { return BaseGameScene::Instance->IsGamePlaying(); };
+      const auto asked = [&] {
+        return app.CanTap("deal") || app.CanTap("ok") || app.CanTap("noBet");
+      };
+      bool inTap = false;
+      for (int answers = 0; answers < 12 && !playing(); ++answers) {
+        ASSERT_TRUE(asked()) << c.table << ": nothing to answer";
+        if (answers == c.yesAt) app.Play({"enterBet", "chip1"});
+        app.Tap(app.CanTap("deal") ? "deal" : app.CanTap("ok") ? "ok" : "noBet");
+        inTap = playing();
+        for (int frames = 0; frames < 100 && !playing() && !asked(); ++frames) app.Wait(0.05);
+      }
+      EXPECT_EQ(inTap, c.dealsInTap) << c.table;
       EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << c.table << ": dealt";
     });
   }

@@ -127,7 +127,7 @@ void BettingPhases::TakeBack(const std::vector<SpotId>& spots) {
   // Nothing is left to ask: the hand is dealt on the bets that stay.
   if (!next) {
     _phase = now - _plan.phases.begin();
-    return Finish();
+    return Finish(std::nullopt, false, false);
   }
   _phase = *next;
   Ask(_phase);
@@ -288,13 +288,13 @@ void BettingPhases::Enter(size_t phase) {
 }
 
 void BettingPhases::PassOn() {
-  const auto skipped = [this] { Finish(std::nullopt, true); };
+  const auto skipped = [this] { Finish(std::nullopt, true, false); };
   if (_plan.fixedSkipPause > 0) return Wait(_plan.fixedSkipPause, skipped, false);
   if (_plan.skipPause > 0) return Wait(_plan.skipPause, skipped);
-  skipped();
+  Finish(std::nullopt, true);
 }
 
-void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
+void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped, bool inTap) {
   _lastSkipped = skipped ? std::optional<SpotId>(Phase().spot) : std::nullopt;
   if (!skipped) _memory.NoteConfirmed(Phase(), _stakes[Phase().spot]);
   const double left =
@@ -319,7 +319,10 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
     AskForABet();
     Restart();
   } else {
-    DealAfter(left + dealDelay.value_or(Phase().dealDelay.value_or(_plan.dealDelay)), scaled);
+    const double wait = left + dealDelay.value_or(Phase().dealDelay.value_or(_plan.dealDelay));
+    // Without a pause the answer that closes the betting deals the hand itself, not a frame later.
+    if (wait <= 0 && inTap) return Deal();
+    DealAfter(wait, scaled);
   }
 }
 

@@ -89,14 +89,15 @@ TEST(CrissCrossSceneController, DealsCardByCardThenTurnsThePlayersTwo) {
   });
 }
 
-// The cards set off a frame after the bets are taken.
+// The last answer takes the bets in its tap, and the cards set off a frame after.
 TEST(CrissCrossSceneController, DealsAFrameAfterTheBetsAreTaken) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "ok"});
     app.Tap("noBet");
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
     int frames = 0;
     for (; frames < 30 && CardsOnScreen().empty(); ++frames) app.Step();
-    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(frames, 1);
   });
 }
 

@@ -105,14 +105,15 @@ TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
   });
 }
 
-// The deal lets a frame pass before the trail leaves the last bet asked and the cards fly; Rebet
-// marks the third street as it lays the bets, and deals in the tap, so its cards fly a frame on.
+// The last answer deals in its tap, and the deal lets a frame pass before the trail leaves the last
+// bet asked and the cards fly; Rebet marks the third street as it lays the bets, and deals in the
+// tap, so its cards fly a frame on.
 TEST(MisStudGameController, TheDealLetsAFramePassBeforeTheTrailMoves) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip3", "ok", "noBet"});
     ASSERT_TRUE(TrailCircles("sixCardSpot"));
     app.Tap("noBet");
-    app.Step();
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
     EXPECT_TRUE(TrailCircles("sixCardSpot"));
     EXPECT_TRUE(CardsOnScreen().empty());
     app.Step();

@@ -524,14 +524,19 @@ TEST(BlackjackSceneController, TheHandsValueComesAFrameAndItsPauseAfterTheDeal) 
       app.SetBankroll(1000);
       app.Cards(Ids("8s 5h 7d 9c"));
       app.Play({"chip3", "ok"});
+      // Counted from the frame the hand is dealt in, which is the last answer's own where nothing
+      // waits before the deal.
+      const auto dealt = [] { return BaseGameScene::Instance->IsGamePlaying(); };
       long frame = 0;
-      for (; frame < 900 && CardsOnScreen().empty(); ++frame) {
+      for (; frame < 900 && !dealt(); ++frame) {
         if (app.CanTap("noBet")) app.Tap("noBet");
+        if (dealt()) break;
         app.Step();
       }
-      const long dealt = frame;
+      ASSERT_FALSE(CardsOnScreen().empty()) << table;
+      const long dealtAt = frame;
       for (; frame < 900 && std::ranges::count(app.Texts(), "13") == 0; ++frame) app.Step();
-      EXPECT_EQ(frame - dealt, 1 + std::lround(pause * 60)) << table;
+      EXPECT_EQ(frame - dealtAt, 1 + std::lround(pause * 60)) << table;
     });
   }
 }
