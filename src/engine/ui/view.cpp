@@ -85,8 +85,18 @@ Tween View::MoveTo(Node node, Node place, double seconds) {
                 DriveTo(node, Property::Scale, place.Scale()), TurnTo(node, place.Rotation())});
 }
 
+// The offset is driven rather than the position, so that a node whose layout moves it while it
+// shifts ends at the offset from where the layout has put it.
 Tween View::Shift(Node node, Vec2 offset, double seconds) {
-  return Move(node, node.Position() - node.Offset() + offset, seconds);
+  const auto from = std::make_shared<Vec2>();
+  const auto along = [=](Property property, double Vec2::*axis) -> Tween::Channel {
+    return {NodeState::TrackOf(node, property), [=] { (*from).*axis = node.Offset().*axis; },
+            [=](double t) {
+              const double home = node.Position().*axis - node.Offset().*axis;
+              NodeState::Write(node, property, home + Lerp((*from).*axis, offset.*axis, t));
+            }};
+  };
+  return Tween(*this, seconds, {along(Property::X, &Vec2::x), along(Property::Y, &Vec2::y)});
 }
 
 Tween View::Jump(Node node, Vec2 position, double height, double seconds) {

@@ -17,10 +17,13 @@ SpotTable {
     HandPlace { id: splitCards0; at: Qt.point(775, 566); pitch: 64; span: 210 }
     HandPlace { id: splitCards1; at: Qt.point(1145, 566); pitch: 64; span: 210 }
 
-    HandValue { id: dealerHand; hand: dealerCards }
-    HandValue { id: userHand; hand: userCards }
+    // A hand's value stands on the side away from the shoe, so that no card flies over it; the
+    // second split hand's has the hands' gap on its left, and stands by its lower corner instead,
+    // a little further out, below the path of a card coming in and clear of where it lands.
+    HandValue { id: dealerHand; hand: dealerCards; side: -1 }
+    HandValue { id: userHand; hand: userCards; side: -1 }
     HandValue { id: splitHand0; hand: splitCards0; side: -1 }
-    HandValue { id: splitHand1; hand: splitCards1 }
+    HandValue { id: splitHand1; hand: splitCards1; low: true; gap: 50; clearsLanding: true }
 
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: !splitSpot0.visible }
     BetSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }

@@ -2,7 +2,8 @@
 // the last would be more than `span` apart. A hand laid `fromLeft` starts on `at` and steps right:
 // a pitch apart as dealt, and half a pitch once a card is drawn to it. The card controller writes
 // `count` and `drawnTo`; `leftReach` and `rightReach` are how far the cards then stand out on
-// either side of `at`, for what is laid beside the hand. The cards take the place's `scale`.
+// either side of `at`, for what is laid beside the hand, and `landingReach` how far right a drawn
+// card stands out as it lands, before the row closes up to it. The cards take the place's `scale`.
 import QtQuick
 import Quenby
 
@@ -20,6 +21,8 @@ Item {
     readonly property real leftReach: count > 0 ? lead + Theme.cardWidth * scale / 2 : 0
     readonly property real rightReach: count > 0 ? (count - 1) * step - lead
                                                    + Theme.cardWidth * scale / 2 : 0
+    readonly property real landingReach: rightReach
+                                         + (drawnTo && count > 1 ? (fromLeft ? step : step / 2) : 0)
 
     x: at.x
     y: at.y

@@ -11,6 +11,7 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "lab/screen.h"
 #include "lab/temp_folder.h"
 #include "services/analytics/anal_manager.h"
 #include "services/analytics/analytics_client.h"
@@ -71,6 +72,41 @@ TEST(BlackjackSceneController, AHitLandsBesideTheHandBeforeItClosesUp) {
     EXPECT_NEAR(landed->x, CardPlace(hit)->x + step / 2, 1);
     EXPECT_NEAR(CardPlace(first)->x, before.x - step / 2, 1);
   });
+}
+
+// No card lies on a hand's value at any moment, at rest, landing or flying in from the shoe: not
+// through hits to one hand or to two split hands, nor through the dealer's draws after them, at
+// every shape of screen.
+TEST(BlackjackSceneController, NoCardEverLiesOnAHandsValue) {
+  const struct {
+    const char* cards;
+    std::vector<std::string> taps;
+  } rounds[] = {
+      {"7s 5h 9d 7c 2d 3c 4h", {"hit", "hit", "stand"}},
+      {"8s 8h 6d Tc 3s 2d 2s 5h 4c 3d 4h", {"split", "hit", "hit", "stand", "hit", "hit", "stand"}},
+  };
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}}) {
+    for (const auto& round : rounds) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + round.cards);
+      RunApp({.table = "BlackJack", .width = width, .height = height}, [&](lab::Driver& app) {
+        app.SetBankroll(1000);
+        Deal(app, round.cards);
+        std::vector<std::string> covered;
+        const auto look = [&] {
+          app.Wait(0.05);
+          for (std::string& name : lab::NamesOnCards()) covered.push_back(std::move(name));
+          for (std::string& words : lab::WordsOnTheTable()) covered.push_back(std::move(words));
+        };
+        for (const std::string& tap : round.taps) {
+          for (double t = 0; t < 10 && !app.CanTap(tap); t += 0.05) look();
+          app.Tap(tap);
+        }
+        // The dealer's draws, and the hand's end.
+        for (double t = 0; t < 12; t += 0.05) look();
+        EXPECT_THAT(covered, testing::IsEmpty());
+      });
+    }
+  }
 }
 
 TEST(BlackjackSceneController, EverySideBetLeavesItsPayRowLit) {
