@@ -162,7 +162,7 @@ void VideoPokerClient::SyncCredits() {
     const Decimal most = VideoPokerCreditsWithin(Bankroll(), price);
     if (AvailableCredits() > most) _server.SetCredits(most, price);
   }
-  ShowCredits();
+  if (!_isSummaryOpen) ShowCredits();
 }
 
 Decimal VideoPokerClient::GetLaidBet() const {
@@ -277,6 +277,7 @@ void VideoPokerClient::OnDealClick() {
 }
 
 Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
+  _isSummaryOpen = false;
   _buttons.HideAll();
   _gameResultPanel.HideAll();
   _cards.Current().Reset();
@@ -369,8 +370,14 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
       if (counts[line] > 0) text += RESULT_LINES[line].text + std::to_string(counts[line]) + "\n";
     }
     text += "Total Win: " + std::to_string(totalWin);
+    _isSummaryOpen = true;
     DialogManager::Show(
-        text, 0, [this] { ShowCredits(true); }, false, {}, RESULTS_FONT_SIZE);
+        text, 0,
+        [this] {
+          _isSummaryOpen = false;
+          ShowCredits(true);
+        },
+        false, {}, RESULTS_FONT_SIZE);
     co_await Beat(1);
   } else {
     ShowCredits();

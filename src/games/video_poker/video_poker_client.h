@@ -74,6 +74,8 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   int _currentBetCreditCount = 1;
   bool _isHolding = false;
   bool _isDrawing = false;
+  // The round's summary stands open: the credits ring up when it is closed.
+  bool _isSummaryOpen = false;
   Task _step;
 };
 

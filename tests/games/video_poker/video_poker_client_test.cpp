@@ -502,10 +502,19 @@ TEST(VideoPokerClient, FiveHandsThatWinEndWithTheirSummary) {
     EXPECT_TRUE(app.Shows("Four of a Kind: 5"));
     EXPECT_TRUE(app.Shows("Total Win: 125"));
     EXPECT_EQ(app.Bankroll(), 100 + 125 - 5);
-    // The summary's OK rings the credits up as a win.
+    // The summary's OK rings the credits up as a win; until then they stand as the stake left them.
+    const auto credits = [] {
+      return BaseGameScene::Instance->Find("userCreditPanel")
+          .Find("moneyText")
+          .Get("text")
+          .AsString();
+    };
+    app.Wait(3);
+    EXPECT_EQ(credits(), "95");
     EXPECT_EQ(ear.Count(AudioName::KA_CHING), 0U);
     app.Play({"dialogOk"});
     EXPECT_EQ(ear.Count(AudioName::KA_CHING), 1U);
+    EXPECT_EQ(credits(), "220");
     // Each hand is a round of the statistics, the banner that sums them up none.
     const StatReporterVideoPoker& stats = StatController::VideoPoker();
     EXPECT_EQ(stats.Get(Stats::ROUND), 5);
