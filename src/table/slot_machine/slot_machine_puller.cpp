@@ -1,6 +1,5 @@
 #include "table/slot_machine/slot_machine_puller.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/core/log.h"
@@ -17,8 +16,8 @@ constexpr double TIME_PER_POSE = 0.045;
 
 SlotMachinePuller::SlotMachinePuller(Node node, std::function<void()> onPull)
     : View(node), _onPull(std::move(onPull)) {
+  // The lever stays at rest under the finger: only the release counts.
   _grip.OnPress(*this, [this](Vec2 finger) { _startDragPosY = finger.y; });
-  _grip.OnDrag(*this, [this](Vec2 finger) { OnDrag(finger); });
   _grip.OnRelease(*this, [this](Vec2 finger) { OnRelease(finger); });
 }
 
@@ -26,22 +25,14 @@ void SlotMachinePuller::SetArmed(bool armed) {
   GetNode().SetEnabled(armed);
 }
 
+// From rest, right down and back up through every pose.
 Sequence SlotMachinePuller::AnimatePull() {
-  // The poses that the finger has already dragged it through are skipped.
-  auto pose = std::ranges::find_if(POSES, [this](double height) { return height < _height; });
-  if (pose == POSES.end()) pose = std::ranges::min_element(POSES);
-  for (; pose != POSES.end(); ++pose) co_await SwingTo(*pose, TIME_PER_POSE).SetEase(Ease::Linear);
-}
-
-void SlotMachinePuller::OnDrag(Vec2 finger) {
-  _swing.Stop();
-  const double travel = (finger.y - _startDragPosY) / GetNode().Get("reach").AsDouble();
-  SetHeight(std::clamp(REST + travel, std::ranges::min(POSES), REST));
+  SetHeight(REST);
+  for (const double height : POSES) co_await SwingTo(height, TIME_PER_POSE).SetEase(Ease::Linear);
 }
 
 void SlotMachinePuller::OnRelease(Vec2 finger) {
   Log::Info("OnEndDrag");
-  SwingTo(REST, 0.25).SetEase(Ease::OutBack);
   // Only a pull down spins: a finger let go where it pressed, or higher, does nothing.
   if (finger.y < _startDragPosY && GetNode().IsEnabled()) _onPull();
 }

@@ -1,4 +1,4 @@
-// The lever. It is pulled by dragging it down or by tapping it.
+// The lever. A finger drawn down it and let go pulls it; the lever moves only as it swings.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,6 @@ class SlotMachinePuller : public View {
   Sequence AnimatePull();
 
  private:
-  void OnDrag(Vec2 finger);
   void OnRelease(Vec2 finger);
   Tween SwingTo(double height, double seconds);
   void SetHeight(double height);

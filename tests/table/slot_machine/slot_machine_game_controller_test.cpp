@@ -165,6 +165,28 @@ TEST(SlotMachine, OnlyAPullAtRestSpendsATicket) {
   });
 }
 
+// However far the finger goes, the lever waits at rest for the release and then swings through
+// its whole pull: right down, and back up to rest.
+TEST(SlotMachine, TheLeverSwingsItsWholePullOnlyAfterTheRelease) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"slotMachine"});
+    const Node puller = Scenes::FunctionCanvas().Find("puller");
+    const auto lift = [&puller] { return puller.Get("lift").AsDouble(); };
+    app.Drag("lever", 0, 600);
+    EXPECT_GT(lift(), 0.9);
+    double lowest = lift();
+    int frames = 0;
+    for (; frames < 60 && (frames < 2 || lift() < 1); ++frames) {
+      app.Step();
+      lowest = std::min(lowest, lift());
+    }
+    EXPECT_LT(lowest, -0.9);
+    EXPECT_DOUBLE_EQ(lift(), 1);
+    // Eleven poses of 0.045 s each.
+    EXPECT_GE(frames * Clock::DeltaTime(), 0.45);
+  });
+}
+
 TEST(SlotMachine, AWinIsShownWhenTheReelsStopAndKeptIfTheTableIsLeftFirst) {
   RunApp({}, [](lab::Driver& app) {
     const Decimal before = app.Bankroll();
