@@ -11,6 +11,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
+#include "services/analytics/anal_manager.h"
 #include "services/dev/developer_tools.h"
 #include "stats/stat_controller.h"
 
@@ -169,6 +170,7 @@ void BanLuckSceneController::StartRound(Decimal wager) {
   }
   _lastBetMoney = wager;
   _server.RequestStartGame(wager);
+  AnalManager::GetInstance().LogStartGame();
 }
 
 // Deals over the empty table, or over a test deal before it.
@@ -196,7 +198,9 @@ Sequence BanLuckSceneController::AnimSeatsIn() {
   }
 }
 
+// The round's time is counted from here, not from the wager's choice.
 Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
+  AnalManager::GetInstance().LogRoundStart();
   AnimSeatsIn();
   co_await Beat(0.5);
   _indicator.ShowCustomTextAnim1("Betting round", 1 / _speed);

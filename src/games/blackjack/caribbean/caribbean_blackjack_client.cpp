@@ -311,8 +311,11 @@ Sequence CaribbeanBlackjackClient::AnimSplit(CaribbeanSplit split) {
   co_await Beat(3);
   if (_server.GetStage() == Stage::Over && split.isAceSplit) co_await Beat(1.5);
   if (_server.GetStage() == Stage::Playing) {
-    ShowPot(_server.GetCurrentPot());
-    co_await Beat(0.25);
+    // Two split hands of 21 stand at once, and play goes on to the second hand as after a stand.
+    const int pot = _server.GetCurrentPot();
+    const bool isPastSplit = pot != split.firstPot && pot != split.secondPot;
+    ShowPot(pot);
+    co_await Beat(isPastSplit && !split.isAceSplit ? 0.3 : 0.25);
   }
   Proceed();
 }

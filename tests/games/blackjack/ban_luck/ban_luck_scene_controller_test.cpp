@@ -21,6 +21,7 @@
 #include "games/blackjack/ban_luck/ban_luck_views.h"
 #include "lab/screen.h"
 #include "lab/temp_folder.h"
+#include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -558,6 +559,41 @@ TEST(BanLuckSceneController, ShowsEachSeatsResultAsItsCardsAreTurned) {
     EXPECT_EQ(Panel(app, "currentBetPanel"), "0");
     app.Settle();
     EXPECT_EQ(Panel(app, "userMoneyPanel"), Utility::ConvertMoneyExact(app.Bankroll()));
+  });
+}
+
+// Each deal, asked for or a rebet, tells the analytics that a game started, and the round's time
+// runs from the deal, not from when the wager was opened.
+TEST(BanLuckSceneController, TimesEachRoundFromItsDeal) {
+  struct Heard : AnalyticsClient {
+    void LogEvent(std::string_view, std::string_view parameter, std::string_view value) override {
+      if (parameter == "StartGame") starts->push_back(Clock::Time());
+      if (parameter == "RoundTime") ends->push_back({Clock::Time(), std::stoi(std::string(value))});
+    }
+    std::shared_ptr<std::vector<double>> starts = std::make_shared<std::vector<double>>();
+    std::shared_ptr<std::vector<std::pair<double, int>>> ends =
+        std::make_shared<std::vector<std::pair<double, int>>>();
+  };
+  AtTable([](lab::Driver& app) {
+    auto heard = std::make_unique<Heard>();
+    const auto starts = heard->starts;
+    const auto ends = heard->ends;
+    AnalManager::GetInstance().SetClient(std::move(heard));
+    for (const char* deal : {"ok", "rebet"}) {
+      // The wager waits a while before each deal.
+      app.Wait(30);
+      app.Cards(Ids(ROUND));
+      app.Play({deal});
+      app.Settle();
+      app.Play({"revealAll"});
+      app.Settle();
+    }
+    ASSERT_EQ(starts->size(), 2U);
+    ASSERT_EQ(ends->size(), 2U);
+    for (size_t round = 0; round < 2; ++round) {
+      const auto [endedAt, seconds] = (*ends)[round];
+      EXPECT_EQ(seconds, static_cast<int>(endedAt - (*starts)[round])) << round;
+    }
   });
 }
 

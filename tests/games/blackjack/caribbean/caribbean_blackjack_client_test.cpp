@@ -452,6 +452,29 @@ TEST(CaribbeanBlackjackClient, ASplitsBetSlidesOverAsOneStack) {
   });
 }
 
+// After a split the player is asked about the first new hand a quarter of a second after the three
+// seconds of the split, or about the second when the first holds 21. When both hold 21 they stand,
+// and the second hand is asked about as after a stand, 0.3 s after the trail comes to it.
+TEST(CaribbeanBlackjackClient, AsksAboutTheHandInPlayAfterASplit) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    const std::pair<const char*, double> cases[] = {{"9c 7d Ks 6s Kh 7s 5s 4h", 3.25},
+                                                    {"9c 7d Ks 6s Kh 7s As 5h", 3.25},
+                                                    {"9c 7d Ks 6s Kh 7s As Ah", 3.3}};
+    for (const auto& [cards, seconds] : cases) {
+      app.Settle();
+      app.Cards(Ids(cards));
+      app.Play({"chip2", "ok", "noBet"});
+      app.Tap("split");
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("hit"); }), seconds * speed, 0.02)
+          << cards;
+      while (app.CanTap("stand")) app.Play({"stand"});
+      app.Settle();
+    }
+  });
+}
+
 // A split fades the hand's marking out over a second and its two hands' in; once the round is over
 // they trade places again, over a second.
 TEST(CaribbeanBlackjackClient, ASplitHandsMarkingsFadeInAndOut) {
