@@ -48,8 +48,6 @@ TEST(RebetDeal, StartsTheHandInTheTapWhereNothingWaits) {
   const struct {
     const char* table;
     bool dealsInTap;
-    // The answer, counted from the ante's, that lays a chip on its side bet and taps Deal.
-    int yesAt = -1;
   } cases[] = {
       {"ThreeCardHoldem", true},
       {"BonusSix", true},

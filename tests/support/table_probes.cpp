@@ -367,4 +367,10 @@ size_t EffectsHeard::Count(std::string_view audioName) const {
   return static_cast<size_t>(std::ranges::count(heard, file));
 }
 
+size_t TapsHeard(lab::Driver& app, const std::string& control) {
+  const EffectsHeard ear;
+  app.Tap(control);
+  return ear.Count(AudioName::BUTTON_TAP);
+}
+
 }  // namespace quenby

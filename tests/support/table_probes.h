@@ -127,6 +127,9 @@ void ExpectDropIntoPlace(lab::Driver& app, const Text& caption, const std::strin
 // tells how often the typing sound was heard on the way.
 size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider);
 
+// Taps `control` and tells how often the button's tap sound was heard in that tap.
+size_t TapsHeard(lab::Driver& app, const std::string& control);
+
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {
   EffectsHeard() { Audio::SetOutput(this); }

@@ -652,11 +652,7 @@ TEST(CrissCrossSceneController, ARefusedLastBetOrRebetMakesNoTapSound) {
     AtTable([tap](lab::Driver& app) {
       app.Wait(11);  // past the quiet start, so that every tap is heard
       app.Settle();
-      const auto heard = [&app, tap] {
-        const EffectsHeard ear;
-        app.Tap(tap);
-        return ear.Count(AudioName::BUTTON_TAP);
-      };
+      const auto heard = [&app, tap] { return TapsHeard(app, tap); };
       app.SetBankroll(50);  // short of the two antes of 44 that were last bet
       EXPECT_EQ(heard(), 0U) << tap;
       app.Wait(0.5);

@@ -670,9 +670,9 @@ TEST(FourCardPokerClient, EntersTheSixCardBonusWithoutATapsSound) {
     app.Settle();
     app.Play({"chip2", "ok"});
     const auto heard = [&app](const char* tap) {
-      const EffectsHeard ear;
-      app.Play({tap});
-      return ear.Count(AudioName::BUTTON_TAP);
+      const size_t taps = TapsHeard(app, tap);
+      app.Settle();
+      return taps;
     };
     EXPECT_EQ(heard("enterBet"), 1U);
     EXPECT_EQ(heard("noBet"), 1U);
@@ -702,9 +702,9 @@ TEST(BestFourTables, CrazyFoursYesToEitherSideBetMakesNoTapSound) {
     app.Settle();
     app.Play({"chip2", "ok"});
     const auto heard = [&app](const char* tap) {
-      const EffectsHeard ear;
-      app.Play({tap});
-      return ear.Count(AudioName::BUTTON_TAP);
+      const size_t taps = TapsHeard(app, tap);
+      app.Settle();
+      return taps;
     };
     EXPECT_EQ(heard("enterBet"), 0U);  // the Queen Up
     EXPECT_EQ(heard("noBet"), 1U);
@@ -723,11 +723,7 @@ TEST(BestFourTables, ARaiseIsHeardOnlyWhenItIsTaken) {
       app.Settle();
       app.Play({"chip2", "ok", "noBet", "noBet"});
       app.Settle();
-      const auto heard = [&] {
-        const EffectsHeard ear;
-        app.Tap(raise);
-        return ear.Count(AudioName::BUTTON_TAP);
-      };
+      const auto heard = [&] { return TapsHeard(app, raise); };
       app.SetBankroll(5);
       EXPECT_EQ(heard(), 0U) << table;
       app.Wait(0.5);

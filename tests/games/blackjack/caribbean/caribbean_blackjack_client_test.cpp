@@ -219,19 +219,25 @@ TEST(CaribbeanBlackjackClient, TypesTheLookAfterTheInsuranceAtTheTablesPace) {
   });
 }
 
+// Stands on both hands of a round whose first hand wins and whose second loses, and leaves the
+// table just past the last stand.
+void StandOnBothHandsOfTwo(lab::Driver& app) {
+  app.SetBankroll(1000);
+  app.Cards(Ids("9s 8s Ts Th 9h 6c"));
+  app.Play({"chip2", "ok"});
+  app.Settle();
+  app.Play({"noBet"});
+  app.Settle();
+  app.Play({"stand"});
+  app.Settle();
+  app.Tap("stand");
+}
+
 // The hands that lost or drew are settled before those that won, whatever their places: here the
 // second hand's loss is told before the first hand's win.
 TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("9s 8s Ts Th 9h 6c"));
-    app.Play({"chip2", "ok"});
-    app.Settle();
-    app.Play({"noBet"});
-    app.Settle();
-    app.Play({"stand"});
-    app.Settle();
-    app.Tap("stand");
+    StandOnBothHandsOfTwo(app);
     int lossAt = -1;
     int winAt = -1;
     for (int i = 0; i < 200 && winAt < 0; ++i) {
@@ -252,15 +258,7 @@ TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {
 // is cleared, the total counting down as it goes.
 TEST(CaribbeanBlackjackClient, TheWinPanelFadesOutAsTheTableIsCleared) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("9s 8s Ts Th 9h 6c"));
-    app.Play({"chip2", "ok"});
-    app.Settle();
-    app.Play({"noBet"});
-    app.Settle();
-    app.Play({"stand"});
-    app.Settle();
-    app.Tap("stand");
+    StandOnBothHandsOfTwo(app);
     const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
     SecondsUntil(app, [&] { return panel.Alpha() == 1 && WinPanelAmount() == 20; });
     EXPECT_EQ(WinPanelAmount(), 20);
