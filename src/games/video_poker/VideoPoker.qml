@@ -14,8 +14,6 @@ TableFrame {
     letteringY: spread ? stageTop + 120 : 168
     hasPayPanel: false
     hasRack: !spread
-    // The credits bought are held apart; the wallet shows the chips left beside them.
-    walletCaption: "Chips left"
 
     actions: ActionBar { id: actionBar }
 

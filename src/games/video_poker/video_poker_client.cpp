@@ -112,8 +112,13 @@ VideoPokerClient::VideoPokerClient(Node node)
   _currentHandCountIndex = StoredHandCountIndex();
   _currentHandCount = VIDEO_POKER_HAND_COUNTS[_currentHandCountIndex];
   _currentBetCreditCount = StoredBetCount();
-  // A single-game edition plays the bankroll itself, a chip a credit.
-  if (!_isQuenby) _server.SetCredits(Bankroll(), 1);
+  // A single-game edition plays the bankroll itself, a chip a credit. Elsewhere the credits bought
+  // are held apart, and the wallet names the chips left beside them.
+  if (_isQuenby) {
+    GetNode().Set("walletCaption", std::string("Chips left"));
+  } else {
+    _server.SetCredits(Bankroll(), 1);
+  }
   ApplyHandCount();
   ApplyCreditCount();
   ShowCredits();
