@@ -1581,6 +1581,39 @@ TEST(PokerTables, OmahaKeepsTheShownHandsNamedThroughThePayout) {
   }
 }
 
+// A low that wins its half is named by popping in: its label grows from nothing, past its size, and
+// settles at it three quarters of a second on.
+TEST(PokerTables, OmahasWinningLowPopsIn) {
+  AtTable(OMAHA, 5000, [&](lab::Driver& app) {
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    PauseBetweenHands(app);
+    app.Cards(Ids("Ac 2d 9h 9s  Ks Kd Qc Qd  3h 4s 7c Kh Qh"));
+    app.Play({"deal"});
+    const Node label = BaseGameScene::Instance->GetNode().Find("seat0").Find("handRank");
+    const auto named = [&] {
+      return label.IsActive() && label.Get("text").AsString().starts_with("Low Hand");
+    };
+    constexpr double FRAME = 1.0 / 60;
+    for (int frame = 0; frame < 60 * 60 && !named(); ++frame) {
+      if (app.CanTap("check")) app.Tap("check");
+      if (app.CanTap("call")) app.Tap("call");
+      app.Wait(FRAME);
+    }
+    ASSERT_TRUE(named());
+    const double namedAt = Clock::Time();
+    EXPECT_LT(label.Scale(), 0.5);
+    double most = 0;
+    while (Clock::Time() - namedAt < 0.7) {
+      app.Wait(FRAME);
+      most = std::max(most, label.Scale());
+    }
+    EXPECT_GT(most, 1.01);
+    app.Wait(0.1);
+    EXPECT_DOUBLE_EQ(label.Scale(), 1);
+  });
+}
+
 // The human who has folded still sees his hand named on every street dealt after his fold.
 TEST(PokerTables, AFoldedHandIsStillNamedOnTheStreetsThatFollow) {
   for (const char* table : {HOLDEM, OMAHA}) {

@@ -143,7 +143,7 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   _cards.AnimShowcase(winner, lit, Showcase());
   co_await Beat(1.55);
   if (isLow) {
-    _seats[winner].ShowHandText(LowHandLabel(hand));
+    _seats[winner].PopInHandText(LowHandLabel(hand));
     _namedLows.push_back(winner);
   } else {
     _seats[winner].ShowHandRank(hand.HandRank());

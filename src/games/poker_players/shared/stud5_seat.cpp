@@ -261,9 +261,18 @@ void Stud5Seat::ShowHandRank(int rank) {
 }
 
 void Stud5Seat::ShowHandText(std::string text) {
+  _handRankPop.Stop();
+  _handRank.SetScale(1);
   _handRank.SetActive(false);
   _handRankText.SetText(std::move(text));
   _handRank.SetActive(true);
+}
+
+void Stud5Seat::PopInHandText(std::string text) {
+  constexpr double POP_TIME = 0.75;
+  ShowHandText(std::move(text));
+  _handRank.SetScale(0);
+  _handRankPop = Scale(_handRank, 1, POP_TIME).SetEase(Ease::OutBack);
 }
 
 void Stud5Seat::DismissAllEffect() {

@@ -148,6 +148,8 @@ class Stud5Seat : public View {
   void ShowHandRank(int rank);
   // Any words in the hand's place, such as the number of a low.
   void ShowHandText(std::string text);
+  // Words that pop in where the hand's name stands, growing from nothing with an overshoot.
+  void PopInHandText(std::string text);
   void DismissHandRank() { _handRank.SetActive(false); }
   void ShowAllin() { _allInEffect.SetActive(true); }
   void ShowDealer() { _actionItem.ShowDealer(); }
@@ -181,6 +183,7 @@ class Stud5Seat : public View {
   Node _allInEffect = Find("allInEffect");
   Node _handRank = Find("handRank");
   Text _handRankText = Find<Text>("handRankText");
+  Task _handRankPop;
   EmoticonPlayer _emoticonPlayer{Find("emoticon")};
   Node _blackMask = Find("blackMask");
   bool _masked = false;
