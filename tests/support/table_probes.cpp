@@ -367,10 +367,31 @@ size_t EffectsHeard::Count(std::string_view audioName) const {
   return static_cast<size_t>(std::ranges::count(heard, file));
 }
 
-size_t TapsHeard(lab::Driver& app, const std::string& control) {
+std::string PanelMoney(const std::string& panel) {
+  return BaseGameScene::Instance->Find<Text>(panel + "/moneyText").GetText();
+}
+
+int PanelAmount(const std::string& panel) {
+  return std::stoi(PanelMoney(panel));
+}
+
+size_t TapsHeard(lab::Driver& app, const std::string& control, bool settles) {
   const EffectsHeard ear;
   app.Tap(control);
+  if (settles) app.Settle();
   return ear.Count(AudioName::BUTTON_TAP);
+}
+
+void ExpectHeardOnlyWhenCovered(lab::Driver& app, const std::string& control, Decimal shortOf,
+                                Decimal covering) {
+  app.SetBankroll(shortOf);
+  EXPECT_EQ(TapsHeard(app, control), 0U) << control;
+  app.Wait(0.5);
+  EXPECT_TRUE(app.CanTap("dialogOk")) << control;
+  app.Tap("dialogOk");
+  app.Wait(0.5);
+  app.SetBankroll(covering);
+  EXPECT_EQ(TapsHeard(app, control), 1U) << control;
 }
 
 }  // namespace quenby

@@ -127,8 +127,17 @@ void ExpectDropIntoPlace(lab::Driver& app, const Text& caption, const std::strin
 // tells how often the typing sound was heard on the way.
 size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider);
 
-// Taps `control` and tells how often the button's tap sound was heard in that tap.
-size_t TapsHeard(lab::Driver& app, const std::string& control);
+// What a money panel (userMoneyPanel, currentBetPanel, …) writes now, and as a whole number.
+std::string PanelMoney(const std::string& panel);
+int PanelAmount(const std::string& panel);
+
+// Taps `control` and tells how often the button's tap sound was heard in that tap, and while the
+// table then settles where `settles`.
+size_t TapsHeard(lab::Driver& app, const std::string& control, bool settles = false);
+// With the bankroll at `shortOf`, a tap on `control` is refused in silence, with the
+// not-enough-money dialog, which is closed; at `covering`, the tap is heard once.
+void ExpectHeardOnlyWhenCovered(lab::Driver& app, const std::string& control, Decimal shortOf,
+                                Decimal covering);
 
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {

@@ -652,15 +652,8 @@ TEST(CrissCrossSceneController, ARefusedLastBetOrRebetMakesNoTapSound) {
     AtTable([tap](lab::Driver& app) {
       app.Wait(11);  // past the quiet start, so that every tap is heard
       app.Settle();
-      const auto heard = [&app, tap] { return TapsHeard(app, tap); };
-      app.SetBankroll(50);  // short of the two antes of 44 that were last bet
-      EXPECT_EQ(heard(), 0U) << tap;
-      app.Wait(0.5);
-      EXPECT_TRUE(app.CanTap("dialogOk")) << tap;
-      app.Tap("dialogOk");
-      app.Wait(0.5);
-      app.SetBankroll(1000);
-      EXPECT_EQ(heard(), 1U) << tap;
+      // 50 is short of the two antes of 44 that were last bet.
+      ExpectHeardOnlyWhenCovered(app, tap, 50, 1000);
     });
   }
 }

@@ -669,11 +669,7 @@ TEST(FourCardPokerClient, EntersTheSixCardBonusWithoutATapsSound) {
     app.Wait(11);  // past the quiet start, so that every tap is heard
     app.Settle();
     app.Play({"chip2", "ok"});
-    const auto heard = [&app](const char* tap) {
-      const size_t taps = TapsHeard(app, tap);
-      app.Settle();
-      return taps;
-    };
+    const auto heard = [&app](const char* tap) { return TapsHeard(app, tap, true); };
     EXPECT_EQ(heard("enterBet"), 1U);
     EXPECT_EQ(heard("noBet"), 1U);
     EXPECT_EQ(heard("enterBet"), 0U);
@@ -687,9 +683,7 @@ TEST(FourCardPokerClient, TheDiscardIsHeard) {
     app.Settle();
     app.Play({"chip2", "ok", "noBet"});
     app.Settle();
-    const EffectsHeard ear;
-    app.Tap("discardConfirm");
-    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
+    EXPECT_EQ(TapsHeard(app, "discardConfirm"), 1U);
   });
 }
 
@@ -701,11 +695,7 @@ TEST(BestFourTables, CrazyFoursYesToEitherSideBetMakesNoTapSound) {
     app.Wait(11);  // past the quiet start, so that every tap is heard
     app.Settle();
     app.Play({"chip2", "ok"});
-    const auto heard = [&app](const char* tap) {
-      const size_t taps = TapsHeard(app, tap);
-      app.Settle();
-      return taps;
-    };
+    const auto heard = [&app](const char* tap) { return TapsHeard(app, tap, true); };
     EXPECT_EQ(heard("enterBet"), 0U);  // the Queen Up
     EXPECT_EQ(heard("noBet"), 1U);
     EXPECT_EQ(heard("enterBet"), 0U);  // the Six Card Bonus
@@ -723,15 +713,7 @@ TEST(BestFourTables, ARaiseIsHeardOnlyWhenItIsTaken) {
       app.Settle();
       app.Play({"chip2", "ok", "noBet", "noBet"});
       app.Settle();
-      const auto heard = [&] { return TapsHeard(app, raise); };
-      app.SetBankroll(5);
-      EXPECT_EQ(heard(), 0U) << table;
-      app.Wait(0.5);
-      EXPECT_TRUE(app.CanTap("dialogOk")) << table;
-      app.Tap("dialogOk");
-      app.Wait(0.5);
-      app.SetBankroll(1000);
-      EXPECT_EQ(heard(), 1U) << table;
+      ExpectHeardOnlyWhenCovered(app, raise, 5, 1000);
       EXPECT_FALSE(app.CanTap(raise)) << table;
     });
   }

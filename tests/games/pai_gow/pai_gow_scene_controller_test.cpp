@@ -118,6 +118,13 @@ void AtPaiGow(const std::function<void(lab::Driver&)>& body, const std::string& 
   });
 }
 
+// The same, with the automatic rebet switched on in the store beforehand.
+void AtPaiGowRebettingByItself(const std::function<void(lab::Driver&)>& body) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
+  AtPaiGow(body, data.Path());
+}
+
 // After a hand its cards lie on the table until Last Bet or Rebet: Last Bet sweeps them, and
 // Clear takes its ante back.
 void ClearLastHand(lab::Driver& app) {
@@ -1287,44 +1294,36 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
     EXPECT_EQ(CardsOnTable().shown, 14);
     EXPECT_EQ(app.Bankroll(), 1000);
   });
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
-  AtPaiGow(
-      [](lab::Driver& app) {
-        DealAnteOnly(app);
-        app.Cards(FOUL_DEALT);
-        app.Play({"houseWay", "finish"});
-        app.Settle();
-        EXPECT_TRUE(app.CanTap("finish"));
-        EXPECT_EQ(app.Bankroll(), 1000);
-      },
-      data.Path());
+  AtPaiGowRebettingByItself([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Cards(FOUL_DEALT);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(app.Bankroll(), 1000);
+  });
 }
 
 // An automatic rebet is heard as a tap on Rebet once the hand's cards are swept.
 TEST(PaiGowSceneController, AnAutomaticRebetIsHeardAsATap) {
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
-  AtPaiGow(
-      [](lab::Driver& app) {
-        DealAnteOnly(app);
-        app.Cards(FOUL_DEALT);
-        app.Play({"houseWay"});
-        app.Settle();
-        app.Tap("finish");
-        const EffectsHeard ear;
-        app.Settle();
-        ASSERT_TRUE(app.CanTap("finish"));
-        EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1u);
-        const auto tap = std::ranges::find_if(ear.heard, [](const std::string& path) {
-          return path.find("button_tap") != std::string::npos;
-        });
-        const auto swept = std::ranges::find_if(ear.heard, [](const std::string& path) {
-          return path.find("DealCard") != std::string::npos;
-        });
-        EXPECT_LT(swept, tap);
-      },
-      data.Path());
+  AtPaiGowRebettingByItself([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Cards(FOUL_DEALT);
+    app.Play({"houseWay"});
+    app.Settle();
+    app.Tap("finish");
+    const EffectsHeard ear;
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1u);
+    const auto tap = std::ranges::find_if(ear.heard, [](const std::string& path) {
+      return path.find("button_tap") != std::string::npos;
+    });
+    const auto swept = std::ranges::find_if(ear.heard, [](const std::string& path) {
+      return path.find("DealCard") != std::string::npos;
+    });
+    EXPECT_LT(swept, tap);
+  });
 }
 
 // Train mode's all-time figures are written at the end of every hand, one played without it too.
@@ -1361,24 +1360,20 @@ TEST(PaiGowSceneController, ARuleSetChosenDuringAHandWaitsForTheTableToClear) {
 // With automatic rebet the next hand follows by itself, and a rule set chosen during the hand takes
 // the felt while the hand's cards still lie there, before they are swept.
 TEST(PaiGowSceneController, ARuleSetChosenDuringAHandTakesTheFeltBeforeTheAutomaticSweep) {
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
-  AtPaiGow(
-      [](lab::Driver& app) {
-        DealAnteOnly(app);
-        app.Play({"settings", "changeVariant", "tab3", "confirm"});
-        if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
-        app.Play({"close", "houseWay"});
-        app.Tap("finish");
-        const Node root = Scenes::Root();
-        for (int i = 0; i < 600 && !root.Get("extraCards").AsBool(); ++i) app.Wait(0.05);
-        ASSERT_TRUE(root.Get("extraCards").AsBool());
-        // Both hands still lie open.
-        EXPECT_EQ(CardsOnTable().faceDown, 0);
-        app.Settle();
-        EXPECT_EQ(CardsOnTable().shown, 16);
-      },
-      data.Path());
+  AtPaiGowRebettingByItself([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"settings", "changeVariant", "tab3", "confirm"});
+    if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+    app.Play({"close", "houseWay"});
+    app.Tap("finish");
+    const Node root = Scenes::Root();
+    for (int i = 0; i < 600 && !root.Get("extraCards").AsBool(); ++i) app.Wait(0.05);
+    ASSERT_TRUE(root.Get("extraCards").AsBool());
+    // Both hands still lie open.
+    EXPECT_EQ(CardsOnTable().faceDown, 0);
+    app.Settle();
+    EXPECT_EQ(CardsOnTable().shown, 16);
+  });
 }
 
 // A foul is told by the banner before the dealer's cards are turned, and only once: the loss of

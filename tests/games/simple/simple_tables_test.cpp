@@ -637,15 +637,12 @@ TEST(PokerWarTable, TheBalancePaysForATradeAsTheNewCardComes) {
     app.Cards(Ids("4s 9h 2c Kd"));
     app.Play({"chip2", "ok", "noBet"});
     app.Settle();
-    const auto panel = [](const char* name) {
-      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-    };
     app.Tap("trade");
     app.Wait(0.9);
-    EXPECT_EQ(panel("userMoneyPanel"), "990");
-    EXPECT_GT(std::stoi(panel("currentBetPanel")), 10);
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), "990");
+    EXPECT_GT(std::stoi(PanelMoney("currentBetPanel")), 10);
     app.Wait(0.8);
-    EXPECT_EQ(panel("userMoneyPanel"), "980");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), "980");
   });
 }
 
@@ -668,20 +665,17 @@ TEST(WarTables, TheMainBetsResultReachesThePanelsAsBettingOpens) {
       app.Cards(Ids(c.cards));
       for (const std::string& step : c.steps) app.Play({step});
       app.Settle();
-      const auto panel = [](const char* name) {
-        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-      };
       app.Tap(c.decides);
       int frames = 0;
       for (; frames < 900 && IsPlaying(); ++frames) {
-        ASSERT_EQ(panel("userMoneyPanel"), "990") << c.table << " " << frames;
-        ASSERT_EQ(panel("currentBetPanel"), "10") << c.table << " " << frames;
+        ASSERT_EQ(PanelMoney("userMoneyPanel"), "990") << c.table << " " << frames;
+        ASSERT_EQ(PanelMoney("currentBetPanel"), "10") << c.table << " " << frames;
         app.Wait(1.0 / 60);
       }
       ASSERT_FALSE(IsPlaying()) << c.table;
       app.Settle();
-      EXPECT_EQ(panel("userMoneyPanel"), c.balance) << c.table;
-      EXPECT_EQ(panel("currentBetPanel"), "0") << c.table;
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), c.balance) << c.table;
+      EXPECT_EQ(PanelMoney("currentBetPanel"), "0") << c.table;
     });
   }
 }
@@ -1074,10 +1068,6 @@ TEST(RedDogTable, TheTrailReturnsToTheAnteBeforeTheNextButtons) {
 TEST(RedDogTable, ThePanelsTakeTheHandAsItsCardsAreGone) {
   const std::pair<const char*, const char*> cases[] = {
       {"4s 8h 6d", "raise"}, {"4s 8h Kd", "noRaise"}, {"9s Th", ""}, {"Ks Kh 4d", ""}};
-  const auto shown = [](const char* panel) {
-    return std::stoi(
-        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
-  };
   for (const auto& [cards, decision] : cases) {
     RunApp({.table = "RedDog"}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
@@ -1089,9 +1079,9 @@ TEST(RedDogTable, ThePanelsTakeTheHandAsItsCardsAreGone) {
         app.Tap(decision);
       }
       app.Wait(1);  // once the panels have counted
-      const int bet = shown("currentBetPanel");
+      const int bet = PanelAmount("currentBetPanel");
       ASSERT_GT(bet, 0);
-      SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; });
+      SecondsUntil(app, [&] { return PanelAmount("currentBetPanel") < bet; });
       // The count shows its first step a few hundredths in.
       const double before = SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
       EXPECT_GT(before, 0.2 * BaseGameScene::Instance->GetGameSpeed() - 0.08) << cards;

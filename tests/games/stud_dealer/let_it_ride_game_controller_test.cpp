@@ -153,18 +153,17 @@ TEST(LetItRideGameController, TheDecisionsButtonsStandAtHalfWhileItIsCarriedOut)
 // A bet taken back leaves the bet panel at once, and the balance takes it back 0.15 s later, at
 // either decision.
 TEST(LetItRideGameController, ABetTakenBackReachesTheBalanceAMomentAfterItLeavesThePanel) {
-  const auto panel = [](const char* name) {
-    return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-  };
   AtTable(NO_SIDE_BETS, [&](lab::Driver& app) {
     app.Cards(Ids("9s 9c 2d 5h Kc"));
     app.Play({"chip2", "deal"});
     for (int decision = 0; decision < 2; ++decision) {
-      const std::string bet = panel("currentBetPanel");
-      const std::string balance = panel("userMoneyPanel");
+      const std::string bet = PanelMoney("currentBetPanel");
+      const std::string balance = PanelMoney("userMoneyPanel");
       app.Tap("pull");
-      const double dropped = SecondsUntil(app, [&] { return panel("currentBetPanel") != bet; });
-      const double rose = SecondsUntil(app, [&] { return panel("userMoneyPanel") != balance; });
+      const double dropped =
+          SecondsUntil(app, [&] { return PanelMoney("currentBetPanel") != bet; });
+      const double rose =
+          SecondsUntil(app, [&] { return PanelMoney("userMoneyPanel") != balance; });
       EXPECT_LT(dropped, 0.05) << decision;
       EXPECT_NEAR(dropped + rose, 0.15, 0.04) << decision;
       app.Settle();

@@ -511,10 +511,6 @@ TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
 // The bet panel keeps the hand's bets, and a lost six-card bonus, until the table is cleared; a won
 // six-card bonus leaves it as its chips go, three quarters of a second before the balance takes it.
 TEST(MisStudGameController, TheBetPanelKeepsTheHandUntilTheTableIsCleared) {
-  const auto shown = [](const char* panel) {
-    return std::stoi(
-        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
-  };
   for (const char* decision : {"raise1", "fold"}) {
     AtTable([&](lab::Driver& app) {
       app.Cards(Ids("2s 7c 9d Jh 4s 8h"));
@@ -522,8 +518,8 @@ TEST(MisStudGameController, TheBetPanelKeepsTheHandUntilTheTableIsCleared) {
       if (decision == std::string("raise1")) app.Play({"raise1", "raise1"});
       app.Tap(decision);
       app.Wait(1);  // once the panel has counted the raise
-      const int bet = shown("currentBetPanel");
-      SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; });
+      const int bet = PanelAmount("currentBetPanel");
+      SecondsUntil(app, [&] { return PanelAmount("currentBetPanel") < bet; });
       EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0, 0.05) << decision;
     });
   }
@@ -533,10 +529,11 @@ TEST(MisStudGameController, TheBetPanelKeepsTheHandUntilTheTableIsCleared) {
     for (int street = 0; street < 2; ++street) app.Play({"raise1"});
     app.Tap("raise1");
     app.Wait(1);
-    const int bet = shown("currentBetPanel");
-    ASSERT_LT(SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; }), 25);
-    const int before = shown("userMoneyPanel");
-    EXPECT_NEAR(SecondsUntil(app, [&] { return shown("userMoneyPanel") > before; }), 0.75, 0.05);
+    const int bet = PanelAmount("currentBetPanel");
+    ASSERT_LT(SecondsUntil(app, [&] { return PanelAmount("currentBetPanel") < bet; }), 25);
+    const int before = PanelAmount("userMoneyPanel");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return PanelAmount("userMoneyPanel") > before; }), 0.75,
+                0.05);
   });
 }
 

@@ -59,22 +59,19 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c  Jh Jd 4s 4h");
     app.Play({"switch", "switchCard0", "switchCard1", "switchCard2", "switchCard3"});
-    const auto panel = [](const char* name) {
-      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-    };
-    const std::string balance = panel("userMoneyPanel");
+    const std::string balance = PanelMoney("userMoneyPanel");
     app.Tap("switchConfirm");
     app.Wait(1.0);
     const std::vector<std::string> texts = app.Texts();
     EXPECT_EQ(std::ranges::count(texts, "Fee"), 3);
     EXPECT_EQ(std::ranges::count(texts, "25"), 4) << "the ante, two fees and the bet panel";
     // Laid at 0.66 and 0.96, left waiting until 1.92, and paid at 2.42.
-    const double paid = SecondsUntil(app, [&] { return panel("userMoneyPanel") != balance; });
+    const double paid = SecondsUntil(app, [&] { return PanelMoney("userMoneyPanel") != balance; });
     EXPECT_NEAR(paid, 1.42, 0.1);
-    EXPECT_EQ(panel("currentBetPanel"), "25");
+    EXPECT_EQ(PanelMoney("currentBetPanel"), "25");
     app.Settle();
     EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 2) << "the ante and the bet panel";
-    EXPECT_EQ(panel("currentBetPanel"), "25");
+    EXPECT_EQ(PanelMoney("currentBetPanel"), "25");
   });
 }
 
@@ -259,23 +256,20 @@ TEST(PokerStudController, LightsTheSixCardHandBeforeNamingIt) {
 // A won six-card bonus leaves the bet panel as its chips go, a second before the balance takes it;
 // a lost one stays on the panel with the hand.
 TEST(PokerStudController, TheSixCardBonusLeavesTheBetPanelOnlyWhenItPays) {
-  const auto shown = [](const char* panel) {
-    return std::stoi(
-        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
-  };
   RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
     DealWithSixCard(app, "Ks Kc 5d 8h Jc  Kd Qd 9h 7s 4c");
     app.Wait(1);  // once the panels have counted the deal
-    const int bet = shown("currentBetPanel");
-    const int balance = shown("userMoneyPanel");
-    ASSERT_LT(SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; }), 25);
-    EXPECT_NEAR(SecondsUntil(app, [&] { return shown("userMoneyPanel") > balance; }), 1, 0.05);
+    const int bet = PanelAmount("currentBetPanel");
+    const int balance = PanelAmount("userMoneyPanel");
+    ASSERT_LT(SecondsUntil(app, [&] { return PanelAmount("currentBetPanel") < bet; }), 25);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return PanelAmount("userMoneyPanel") > balance; }), 1,
+                0.05);
     app.Settle();
   });
   RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
     DealWithSixCard(app, "Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c");
     app.Settle();
-    EXPECT_EQ(shown("currentBetPanel"), 25 + 10);
+    EXPECT_EQ(PanelAmount("currentBetPanel"), 25 + 10);
   });
 }
 

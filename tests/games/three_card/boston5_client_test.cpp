@@ -252,21 +252,18 @@ TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
     app.Play({"chip2", "ok", "enterBet"});
     EXPECT_TRUE(MarkerOn("bonusSpot"));
     const Decimal before = app.Bankroll();
-    const auto panel = [](const char* name) {
-      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-    };
     app.Tap("raise");
     app.Wait(0.35);
     EXPECT_EQ(app.Bankroll(), before);
     EXPECT_TRUE(MarkerOn("bonusSpot"));
-    EXPECT_LT(std::stoi(panel("userMoneyPanel")), before);
-    EXPECT_GT(std::stoi(panel("currentBetPanel")), 40);
+    EXPECT_LT(std::stoi(PanelMoney("userMoneyPanel")), before);
+    EXPECT_GT(std::stoi(PanelMoney("currentBetPanel")), 40);
     app.Wait(0.3);
     EXPECT_NE(app.Bankroll(), before);
     EXPECT_TRUE(MarkerOn("secondWager1Spot"));
     app.Wait(0.5);  // once the panels have counted
-    EXPECT_EQ(panel("userMoneyPanel"), (before - 20).ToString());
-    EXPECT_EQ(panel("currentBetPanel"), "50");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), (before - 20).ToString());
+    EXPECT_EQ(PanelMoney("currentBetPanel"), "50");
   });
 }
 

@@ -121,10 +121,6 @@ TEST(ThreeCardTables, AWonSideBetLeavesTheBetPanelAfterTheBalanceTakesIt) {
        {"chip3", "ok", "noBet", "enterBet", "chip3", "ok", "noBet"},
        0.5},
   };
-  const auto shown = [](const char* panel) {
-    return std::stoi(
-        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
-  };
   for (const auto& hand : cases) {
     RunApp({.table = hand.table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
@@ -132,10 +128,11 @@ TEST(ThreeCardTables, AWonSideBetLeavesTheBetPanelAfterTheBalanceTakesIt) {
       for (size_t i = 0; i + 1 < hand.deal.size(); ++i) app.Play({hand.deal[i]});
       app.Tap(hand.deal.back());
       app.Wait(1);  // once the panels have counted the deal
-      const int balance = shown("userMoneyPanel");
-      const int bet = shown("currentBetPanel");
-      ASSERT_LT(SecondsUntil(app, [&] { return shown("userMoneyPanel") > balance; }), 25);
-      const double dropped = SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; });
+      const int balance = PanelAmount("userMoneyPanel");
+      const int bet = PanelAmount("currentBetPanel");
+      ASSERT_LT(SecondsUntil(app, [&] { return PanelAmount("userMoneyPanel") > balance; }), 25);
+      const double dropped =
+          SecondsUntil(app, [&] { return PanelAmount("currentBetPanel") < bet; });
       EXPECT_NEAR(dropped, hand.later, 0.05) << hand.table << " " << hand.cards;
     });
   }

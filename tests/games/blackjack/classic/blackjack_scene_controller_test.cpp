@@ -826,21 +826,18 @@ TEST(BlackjackSceneController, TheMoneyPanelsTakeTheHandsResultAsTheTableIsClear
   } hands[] = {{"Ts 9h 9d 8c", "stand"}, {"Ts 6h 9d 8c", "stand"}, {"Ts 6h 9d 8c", "surrender"}};
   for (const auto& hand : hands) {
     AtTable([&hand](lab::Driver& app) {
-      const auto shown = [](const char* panel) {
-        return BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText();
-      };
       Deal(app, hand.cards);
-      const std::string balance = shown("userMoneyPanel");
+      const std::string balance = PanelMoney("userMoneyPanel");
       app.Tap(hand.decision);
       if (hand.decision == std::string("stand"))
         SecondsUntil(app, [&] { return app.Shows("You"); });
       SecondsUntil(app, CardsMoved());
-      EXPECT_EQ(shown("currentBetPanel"), "25") << hand.cards << " " << hand.decision;
-      EXPECT_EQ(shown("userMoneyPanel"), balance) << hand.cards << " " << hand.decision;
+      EXPECT_EQ(PanelMoney("currentBetPanel"), "25") << hand.cards << " " << hand.decision;
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), balance) << hand.cards << " " << hand.decision;
       SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
       app.Wait(1);
-      EXPECT_EQ(shown("currentBetPanel"), "0");
-      EXPECT_EQ(shown("userMoneyPanel"), Utility::ConvertMoneyExact(app.Bankroll()));
+      EXPECT_EQ(PanelMoney("currentBetPanel"), "0");
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), Utility::ConvertMoneyExact(app.Bankroll()));
     });
   }
 }

@@ -1836,20 +1836,17 @@ TEST(Spanish21SceneController, AHandsBetReachesThePanelsOnceTheCardsHaveGone) {
     AtTable(BlackjackVariant::Standard, [&c](lab::Driver& app) {
       app.Cards(Ids(c.cards));
       app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
-      const auto panel = [](const char* name) {
-        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-      };
       app.Tap("stand");
       int frames = 0;
       for (; frames < 1800 && !CardsOnScreen().empty(); ++frames) {
-        ASSERT_EQ(panel("currentBetPanel"), "10") << c.cards << " " << frames;
-        ASSERT_EQ(panel("userMoneyPanel"), "988") << c.cards << " " << frames;
+        ASSERT_EQ(PanelMoney("currentBetPanel"), "10") << c.cards << " " << frames;
+        ASSERT_EQ(PanelMoney("userMoneyPanel"), "988") << c.cards << " " << frames;
         app.Step();
       }
       EXPECT_GT(frames, 120) << c.cards;
       app.Settle();
-      EXPECT_EQ(panel("currentBetPanel"), "0") << c.cards;
-      EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards;
+      EXPECT_EQ(PanelMoney("currentBetPanel"), "0") << c.cards;
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), c.balanceAfter) << c.cards;
     });
   }
 }
@@ -1860,19 +1857,16 @@ TEST(Spanish21SceneController, TheInsuranceReachesThePanelsHalfASecondAfterItsCh
     app.Cards(Ids("As Ks 9s 8s"));
     for (const std::string& step : OPENING) app.Play({step});
     app.WaitFor([&] { return app.CanTap("insure"); });
-    const auto panel = [](const char* name) {
-      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-    };
-    ASSERT_EQ(panel("currentBetPanel"), "10");
-    ASSERT_EQ(panel("userMoneyPanel"), "988");
+    ASSERT_EQ(PanelMoney("currentBetPanel"), "10");
+    ASSERT_EQ(PanelMoney("userMoneyPanel"), "988");
     app.Tap("insure");
     app.Wait(0.45);
     EXPECT_GT(ChipsOn("insuranceSpot"), 0);
-    EXPECT_EQ(panel("currentBetPanel"), "10");
-    EXPECT_EQ(panel("userMoneyPanel"), "988");
+    EXPECT_EQ(PanelMoney("currentBetPanel"), "10");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), "988");
     app.Wait(0.25);
-    EXPECT_NE(panel("currentBetPanel"), "10");
-    EXPECT_NE(panel("userMoneyPanel"), "988");
+    EXPECT_NE(PanelMoney("currentBetPanel"), "10");
+    EXPECT_NE(PanelMoney("userMoneyPanel"), "988");
   });
 }
 

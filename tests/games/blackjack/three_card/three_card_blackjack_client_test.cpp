@@ -359,21 +359,20 @@ TEST(ThreeCardBlackjackClient, TheMainBetsReachThePanelsOnceTheCardsHaveGone) {
       app.Cards(Ids(c.cards));
       app.Play({"chip3", "ok", "noBet"});
       app.Settle();
-      const auto panel = [](const char* name) {
-        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-      };
       app.Tap(c.decides);
       app.Wait(0.5);
       int frames = 0;
       for (; frames < 1200 && !CardsOnScreen().empty(); ++frames) {
-        ASSERT_EQ(panel("currentBetPanel"), c.betShown) << c.cards << c.decides << " " << frames;
-        ASSERT_EQ(panel("userMoneyPanel"), c.balanceShown) << c.cards << c.decides << " " << frames;
+        ASSERT_EQ(PanelMoney("currentBetPanel"), c.betShown)
+            << c.cards << c.decides << " " << frames;
+        ASSERT_EQ(PanelMoney("userMoneyPanel"), c.balanceShown)
+            << c.cards << c.decides << " " << frames;
         app.Step();
       }
       EXPECT_GT(frames, 60) << c.cards << c.decides;
       app.Settle();
-      EXPECT_EQ(panel("currentBetPanel"), "0") << c.cards << c.decides;
-      EXPECT_EQ(panel("userMoneyPanel"), c.balanceAfter) << c.cards << c.decides;
+      EXPECT_EQ(PanelMoney("currentBetPanel"), "0") << c.cards << c.decides;
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), c.balanceAfter) << c.cards << c.decides;
     });
   }
 }
@@ -387,25 +386,22 @@ TEST(ThreeCardBlackjackClient, TheAcePlusLeavesTheBetPanelASecondAfterItsResult)
   } CASES[]{{"As 5c 9d  Th 7h 7d", true}, {"2s 5c 9d  Th 7h 7d", false}};
   for (const auto& c : CASES) {
     AtTable(1000, [&](lab::Driver& app) {
-      const auto panel = [](const char* name) {
-        return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-      };
       app.Cards(Ids(c.cards));
       app.Play({"chip3", "ok", "enterBet", "chip3"});
       app.Tap("deal");
       app.Wait(0.1);
-      ASSERT_EQ(panel("currentBetPanel"), "50") << c.cards;
+      ASSERT_EQ(PanelMoney("currentBetPanel"), "50") << c.cards;
       // From the moment the balance starts to take a win, or the loss is told.
       if (c.wins) {
-        SecondsUntil(app, [&] { return panel("userMoneyPanel") != "950"; });
+        SecondsUntil(app, [&] { return PanelMoney("userMoneyPanel") != "950"; });
       } else {
         SecondsUntil(app, [&] { return app.Shows("No Aces"); });
       }
-      EXPECT_EQ(panel("currentBetPanel"), "50") << c.cards;
-      EXPECT_NEAR(SecondsUntil(app, [&] { return panel("currentBetPanel") != "50"; }), 1, 0.1)
+      EXPECT_EQ(PanelMoney("currentBetPanel"), "50") << c.cards;
+      EXPECT_NEAR(SecondsUntil(app, [&] { return PanelMoney("currentBetPanel") != "50"; }), 1, 0.1)
           << c.cards;
       app.Settle();
-      EXPECT_EQ(panel("userMoneyPanel"), c.wins ? "1000" : "950") << c.cards;
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), c.wins ? "1000" : "950") << c.cards;
       EXPECT_TRUE(app.CanTap("fold") || app.CanTap("play")) << c.cards;
     });
   }

@@ -213,29 +213,26 @@ TEST(PokerBoClient, ThePanelsKeepTheDealtBetsUntilTheTableIsCleared) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Settle();
-    const auto panel = [](const char* name) {
-      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
-    };
     // Hearts wins 2 to 1, Spades loses.
     app.Play({"chip3", "hearts", "spades"});
     app.Settle();
-    const int money = std::stoi(panel("userMoneyPanel"));
-    ASSERT_EQ(panel("currentBetPanel"), "50");
+    const int money = std::stoi(PanelMoney("userMoneyPanel"));
+    ASSERT_EQ(PanelMoney("currentBetPanel"), "50");
     app.Cards(Ids("3h 4h 5h 9s Qc"));
     app.Tap("deal");
     std::set<std::string> bets;
     int most = 0;
     while (!app.CanTap("lastBet")) {
-      bets.insert(panel("currentBetPanel"));
-      most = std::max(most, std::stoi(panel("userMoneyPanel")));
+      bets.insert(PanelMoney("currentBetPanel"));
+      most = std::max(most, std::stoi(PanelMoney("userMoneyPanel")));
       app.Wait(0.05);
     }
     EXPECT_THAT(bets, testing::ElementsAre("50"));
     // The jackpot's bet may leave it; the win comes only with the clearing.
     EXPECT_EQ(most, money);
     app.Settle();
-    EXPECT_EQ(panel("currentBetPanel"), "0");
-    EXPECT_EQ(panel("userMoneyPanel"), app.Bankroll().ToString());
+    EXPECT_EQ(PanelMoney("currentBetPanel"), "0");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), app.Bankroll().ToString());
   });
 }
 
