@@ -1,17 +1,11 @@
 #include "app/info/text_panel_with_toggle_tab_item.h"
 
 #include "app/sound/sound_manager.h"
-#include "app/util/panel_anim.h"
 #include "engine/core/log.h"
 
 namespace quenby {
 
-TextPanelWithToggleTabItem::TextPanelWithToggleTabItem(Node node) : View(node) {
-  SetActive(false);
-  OnClick("close", [this] {
-    SoundManager::PlayButtonTapSound();
-    Dissmiss();
-  });
+TextPanelWithToggleTabItem::TextPanelWithToggleTabItem(Node node) : ClosablePanel(node) {
   node.On("tabTapped", *this, [this](const Value::List& arguments) {
     SoundManager::PlayButtonTapSound();
     UpdateTextInfo(arguments[0].AsInt());
@@ -50,14 +44,6 @@ void TextPanelWithToggleTabItem::UpdateTextInfo(int index) {
   // Setting a page is slow, so a hidden panel leaves it until it shows.
   if (GetNode().IsShown()) Draw();
   if (_onValueChangeCallBack) _onValueChangeCallBack(index);
-}
-
-void TextPanelWithToggleTabItem::Show() {
-  Utility::AnimShow(*this);
-}
-
-void TextPanelWithToggleTabItem::Dissmiss(bool isNow) {
-  isNow ? SetActive(false) : Utility::AnimHide(*this);
 }
 
 void TextPanelWithToggleTabItem::Draw() {

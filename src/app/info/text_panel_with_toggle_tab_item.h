@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/info/text_page.h"
-#include "engine/ui/view.h"
+#include "app/widgets/closable_panel.h"
 
 namespace quenby {
 
-class TextPanelWithToggleTabItem : public View {
+class TextPanelWithToggleTabItem : public ClosablePanel {
  public:
   static constexpr int NO_GROUPS = -1;
 
@@ -36,9 +36,6 @@ class TextPanelWithToggleTabItem : public View {
   int CurrentIndex() const { return _currentIndex[ShownGroup()]; }
   int CurrentGameIndex() const { return _currentGameIndex; }
 
-  void Show();
-  void Dissmiss(bool isNow = false);
-  bool IsShowing() const { return IsActive(); }
   // From 0, the top, to 1.
   void ScrollTo(double value) { _textScroll.SetFraction(value); }
   void ScrollListTabItemsTo(double value) { _tabScroll.SetFraction(value); }
