@@ -58,8 +58,7 @@ void KeepCachedNames() {
 }
 
 bool WantsFreshNames() {
-  return GameSetting::HaveNewConfig ||
-         MyPlayerDataSaver::GetInt(PlayerPrefKey::ConfigVersion, 1) == 1 ||
+  return GameSetting::HaveNewConfig || RemoteConfig::StoredVersion() == 1 ||
          MyPlayerDataSaver::GetString(CachedKey(0)).empty();
 }
 

@@ -288,7 +288,6 @@ Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _cards.Current().Reset();
   _moneyWinText.SetMoney(0);
   _moneyWinPanel.SetActive(false);
-  AnalManager::GetInstance().LogStartGame();
   // The machine is cleared first; the stake leaves the credits as the new cards come.
   co_await Wait(0.15);
   co_await NextFrame();

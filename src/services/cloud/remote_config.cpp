@@ -14,14 +14,19 @@ struct Learnt {
 
 }  // namespace
 
+int64_t StoredVersion() {
+  // Older builds kept the version as a plain whole number; it reads until a new one is stored.
+  return MyPlayerDataSaver::GetLong(PlayerPrefKey::ConfigVersion,
+                                    MyPlayerDataSaver::GetInt(PlayerPrefKey::ConfigVersion, 1));
+}
+
 Sequence CheckConfigVersion(Owner& owner) {
   const CloudPath path{ServerDataKey::Config, ServerDataKey::ConfigVersion};
   CloudResult remote;
   co_await ServerDataManager::RequestGet(owner, remote, path, 0.3);
-  GameSetting::HaveNewConfig =
-      remote && remote->ToInt() != MyPlayerDataSaver::GetInt(PlayerPrefKey::ConfigVersion, 1);
+  GameSetting::HaveNewConfig = remote && remote->ToLong() != StoredVersion();
   if (GameSetting::HaveNewConfig) {
-    MyPlayerDataSaver::SetInt(PlayerPrefKey::ConfigVersion, remote->ToInt());
+    MyPlayerDataSaver::SetLong(PlayerPrefKey::ConfigVersion, remote->ToLong());
     MyPlayerDataSaver::Save();
   }
   learnt.versionChecked = true;

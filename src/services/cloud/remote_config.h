@@ -2,6 +2,8 @@
 // failed read changes nothing that is stored.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/owner.h"
 
 namespace quenby::RemoteConfig {
@@ -9,6 +11,8 @@ namespace quenby::RemoteConfig {
 // Sets GameSetting::HaveNewConfig to whether the cloud's version differs from the stored one, and
 // stores it. Every table runs this as it opens.
 Sequence CheckConfigVersion(Owner& owner);
+// The version last stored, 1 before any.
+int64_t StoredVersion();
 // Whether that has ended at least once in this run.
 bool FinishCheckConfigVersion();
 

@@ -54,6 +54,10 @@ int RangeOption::Snap(double position) const {
 
 int ChoiceOption::Value() const {
   const int last = firstValue + static_cast<int>(choices.size()) - 1;
+  if (strayReadsAs) {
+    const int stored = MyPlayerDataSaver::GetInt(key, defaultValue);
+    return stored >= firstValue && stored <= last ? stored : *strayReadsAs;
+  }
   RangeOption range{key, name, firstValue, last, defaultValue};
   range.clampsStored = clampsStored;
   return range.Value();

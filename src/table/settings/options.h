@@ -97,6 +97,8 @@ struct ChoiceOption {
   bool storedWithTable = false;
   // A stored value outside the choices reads as the nearer end of them, as on a slider.
   bool clampsStored = false;
+  // A stored value outside the choices reads as this choice, where it would read as the default.
+  std::optional<int> strayReadsAs = {};
 
   int Value() const;
   int Index() const { return Value() - firstValue; }
@@ -118,13 +120,20 @@ struct PayTableOption {
   std::vector<Line> lines;
   int defaultValue = 0;
   int firstValue = 0;
+  // A stored table outside those offered reads as this one, where it would read as the default.
+  std::optional<int> strayReadsAs = {};
 
   ChoiceOption AsChoice() const {
     std::vector<std::string> titles;
     while (titles.size() < lines.front().pays.size()) {
       titles.push_back("Table " + std::to_string(titles.size() + 1));
     }
-    return {key, name, titles, defaultValue, firstValue};
+    return {.key = key,
+            .name = name,
+            .choices = titles,
+            .defaultValue = defaultValue,
+            .firstValue = firstValue,
+            .strayReadsAs = strayReadsAs};
   }
 
   PayTable<Key> Chosen() const { return Column(AsChoice().Index()); }

@@ -581,7 +581,8 @@ TEST(ThreeCardPokerClient, ARebetsMarkerWaitsOnThePlaySpot) {
 
 // A game is told to the analytics as started when it is dealt from the bets asked for, not when
 // Rebet lays them again, here, at Three Card Rummy, Let It Ride, Mississippi Stud and Criss Cross;
-// Boston 5, Crazy Four, Four Card Poker and Red Dog tell no start at all.
+// Boston 5, Crazy Four, Four Card Poker, Red Dog, Video Poker and Roulette Poker tell no start at
+// all.
 TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFor) {
   struct Heard : AnalyticsClient {
     void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
@@ -601,7 +602,9 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFo
                {"CrissCrossPoker", {"chip2", "ok", "noBet"}, {"fold"}, 1},
                {"CrazyFourPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
                {"FourCardPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
-               {"RedDog", {"chip2", "deal"}, {}, 0}};
+               {"RedDog", {"chip2", "deal"}, {}, 0},
+               {"VideoPoker", {"price4", "okRebuy", "deal"}, {"draw"}, 0},
+               {"PokerBo", {"lastBet", "deal"}, {}, 0}};
   for (const auto& [table, deal, end, started] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       auto heard = std::make_unique<Heard>();

@@ -117,7 +117,28 @@ TEST(RemoteConfig, ANewVersionCountsOnceAndAFailedReadNotAtAll) {
     EXPECT_FALSE(isNew());
     cloud.network = TestCloud::Network::Down;
     EXPECT_FALSE(isNew());
-    EXPECT_EQ(MyPlayerDataSaver::GetInt("ConfigVersion"), 8);
+    EXPECT_EQ(RemoteConfig::StoredVersion(), 8);
+  });
+}
+
+TEST(RemoteConfig, TheVersionIsALongNumberAndOneStoredAsAPlainNumberStillReads) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    Owner table;
+    const auto isNew = [&] {
+      RemoteConfig::CheckConfigVersion(table);
+      Scheduler::Advance(0.5);
+      return GameSetting::HaveNewConfig;
+    };
+    MyPlayerDataSaver::SetInt("ConfigVersion", 8);
+    cloud.Put({"Config", "ConfigVersion"}, 8);
+    EXPECT_FALSE(isNew());
+    // Above what 32 bits hold, and equal to 8 in its low 32 bits.
+    constexpr int64_t LONG_VERSION = (int64_t{1} << 32) + 8;
+    cloud.Put({"Config", "ConfigVersion"}, LONG_VERSION);
+    EXPECT_TRUE(isNew());
+    EXPECT_EQ(RemoteConfig::StoredVersion(), LONG_VERSION);
+    EXPECT_FALSE(isNew());
   });
 }
 

@@ -32,7 +32,8 @@ PayTableOption<int> Trips() {
                     {STRAIGHT_RANK, "Straight", {4, 5, 4, 5}},
                     {THREE_OF_KIND_RANK, "Three of Kind", {3, 3, 3, 3}}},
           .defaultValue = 1,
-          .firstValue = 1};
+          .firstValue = 1,
+          .strayReadsAs = 4};
 }
 
 PayTableOption<DjWildHand> DjWildTrips() {
@@ -69,7 +70,8 @@ PayTableOption<int> BadBeat() {
                     {STRAIGHT_RANK, "Straight", {20, 20}},
                     {THREE_OF_KIND_RANK, "Three of Kind", {9, 9}}},
           .defaultValue = 1,
-          .firstValue = 1};
+          .firstValue = 1,
+          .strayReadsAs = 2};
 }
 
 // Only the first two of the tables that other games offer.

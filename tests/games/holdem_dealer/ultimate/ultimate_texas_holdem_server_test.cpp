@@ -87,6 +87,9 @@ TEST(UltimateTexasHoldemServer, SettlesTheSideBets) {
   ExpectNets({
       {Standard, "trips", FLUSH_LOSES, FOLD, 70},
       {Standard, "trips", FLUSH_LOSES, FOLD, 60, {{UltimateTexasHoldemTripPayTable, "2"}}},
+      // A stored table the settings do not offer pays as the last trips table, the second bad beat.
+      {Standard, "trips", FLUSH_LOSES, FOLD, 60, {{UltimateTexasHoldemTripPayTable, "0"}}},
+      {Standard, "trips", FLUSH_LOSES, FOLD, 60, {{UltimateTexasHoldemTripPayTable, "7"}}},
       {Auckland, "trips", BOARD_FLUSH, FOLD, -10},
       {Florida, "trips", FLUSH_WINS, FOLD, 80},
       {Florida, "trips", TIE, BET4, 500},
@@ -95,6 +98,8 @@ TEST(UltimateTexasHoldemServer, SettlesTheSideBets) {
       {Standard, "badbeat", TRIPS_LOSE, BET4, 90},
       {Standard, "badbeat", "Qd Qc  Qh 9h 2h 9c 4s  Ah Kh", BET4, 300},  // the dealer is beaten
       {Standard, "badbeat", FLUSH_LOSES, BET4, 250, {{UltimateTexasHoldemBadBeatPayTable, "2"}}},
+      {Standard, "badbeat", FLUSH_LOSES, BET4, 250, {{UltimateTexasHoldemBadBeatPayTable, "0"}}},
+      {Standard, "badbeat", FLUSH_LOSES, BET4, 250, {{UltimateTexasHoldemBadBeatPayTable, "3"}}},
       {Standard, "badbeat", FLUSH_LOSES, FOLD, -10},
       {Standard, "badbeat", FLUSH_WINS, BET4, -10},
       {Standard, "badbeat", "2s 3d  9h Tc Jd Qs Kc  2c 4d", BET4, -10},
