@@ -6,6 +6,7 @@
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
 #include "app/sound/audio_name.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
@@ -285,6 +286,20 @@ TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
     app.Play({"fold"});
     app.Settle();
     EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
+// The six-card hand goes on record as the game's best, dealer's card and all.
+TEST(PokerStudController, RecordsTheSixCardHandAsTheBestHand) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    DealWithSixCard(app, "Ks Kc 5d 8h Jc  Kd Qd 9h 7s 4c");
+    app.Settle();
+    std::vector<int> kept;
+    for (int i = 0; i < 5; ++i) {
+      kept.push_back(
+          MyPlayerDataSaver::GetInt("Caribbean StudPokerHighestHandCard" + std::to_string(i), -1));
+    }
+    EXPECT_THAT(kept, testing::Contains(Ids("Kd").front()));
   });
 }
 

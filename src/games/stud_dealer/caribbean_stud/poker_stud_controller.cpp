@@ -3,6 +3,7 @@
 #include "app/info/rate_panel.h"
 #include "app/sound/sound_manager.h"
 #include "app/text/hand_text.h"
+#include "app/wallet/user_controller.h"
 #include "cards/card_utils.h"
 
 namespace quenby {
@@ -122,6 +123,8 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   const bool isWin = sixCard.winMoney > 0;
   co_await _cardController.ShowHighestCardSixCard(sixCard.hand, isWin);
   co_await Beat(0.15);
+  UserController::GetInstance().LogHighestHand(sixCard.hand.GetListCardID(),
+                                               sixCard.hand.HandRank(), GameType::CARIBEAN_POKER);
   const std::string name = Utility::GetRankStringFromInt(sixCard.hand.HandRank(), true);
   if (isWin) {
     _miscController.ShowTextWin(name);
