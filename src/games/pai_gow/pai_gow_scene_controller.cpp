@@ -63,7 +63,9 @@ constexpr double HOUSE_WAY_FADE = 0.35;
 constexpr double SHOWDOWN_MASK_TIME = 0.4;
 // How far each hand of a pair slides towards the other to be compared, and how long it takes.
 constexpr double SHOWDOWN_STEP = 40;
-constexpr double SHOWDOWN_SLIDE_TIME = 0.45;
+constexpr double SHOWDOWN_SLIDE_TIME = 0.5;
+// From the start of a pair's slide to its results.
+constexpr double SHOWDOWN_MEET = 1.5;
 // How far right the dealer's extra card moves before it heads for the tie-break.
 constexpr double EXTRA_CARD_ASIDE = 64;
 
@@ -712,7 +714,7 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   pair.dealer.label->DoNormal();
   slide(pair.user, up, false);
   slide(pair.dealer, up * -1, true);
-  co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
+  co_await Beat(SHOWDOWN_MEET);
   ShowTag(pair.user.tag, result);
   ShowTag(pair.dealer.tag, Opposite(result));
   // The beaten hand, or both after a copy, darkens.
@@ -759,9 +761,12 @@ Sequence PaiGowSceneController::AnnounceDealerPaiGow() {
 void PaiGowSceneController::HideShowdown() {
   _showdownMask.SetActive(false);
   _tieBreakSign.SetActive(false);
+  // The results fade out as they came.
   for (const ShowdownTags* tags : {&_frontTags, &_backTags, &_extraTags}) {
-    tags->user.SetActive(false);
-    tags->dealer.SetActive(false);
+    for (const Node& tag : {tags->user, tags->dealer}) {
+      if (!tag.IsActive()) continue;
+      Fade(tag, 0, TAG_FADE * _speed).Then([tag] { tag.SetActive(false); });
+    }
   }
 }
 

@@ -142,6 +142,8 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDe
   // Each row is dealt from its own first place: the player's seven and his extra card, the
   // dealer's front, and a card's glide later the dealer's back and his extra card, face down.
   std::array<CardViews, 4> rows;
+  // The first card leaves a frame after the deal is asked for.
+  co_await NextFrame();
   co_await DealOpen(rows[0], split(deal.listUserCard, true), _userFront, true);
   co_await DealOpen(rows[1], split(deal.listUserCard, false), _userBack, true);
   _listUserCard = rows[0] + rows[1];
@@ -195,7 +197,9 @@ Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {
   _listUserCard.clear();
   _dropTarget = nullptr;
   _userIsGrey = false;
+  // The shuffled seven are dealt a frame after a short pause.
   co_await Wait(0.05);
+  co_await NextFrame();
   CardViews frontCards;
   CardViews backCards;
   co_await DealOpen(frontCards, std::move(front), _userFront, true);

@@ -1920,5 +1920,71 @@ TEST(PaiGowSceneController, GreysTheNamesOfTheBeatenHands) {
   });
 }
 
+// The deal's first card leaves a frame after the half second that follows the house's setting,
+// which itself comes a frame after the deal is asked for; a step's shuffled seven are dealt again
+// a frame after a twentieth of a second.
+TEST(PaiGowSceneController, TheCardsLeaveAFrameAfterTheirPause) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards(FOUL_DEALT);
+    ClearLastHand(app);
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    int frame = 0;
+    for (; frame < 200 && CardsOnTable().shown == 0; ++frame) app.Wait(1.0 / 60);
+    const int housesFrames =
+        SetHouseWay(PaiGowAiType::Canterbury, FOUL_DEALER_FRONT, FOUL_DEALER_BACK).frames +
+        SetHouseWay(PaiGowAiType::Canterbury, {0, 1}, {2, 51, 50, 44, 17}).frames;
+    EXPECT_EQ(frame, 1 + housesFrames + 30 + 1);
+
+    app.Settle();
+    app.Play({"settings"});
+    app.Tap("optionDealersHouseWayNext");
+    app.Tap("close");
+    const auto usersShown = [] {
+      return std::ranges::count_if(FOUL_USER, [](int id) {
+        const CardView* card = nullptr;
+        FindCard(Scenes::Root().Find("cardLayer"), id, card);
+        return card != nullptr;
+      });
+    };
+    for (int i = 0; i < 200 && usersShown() == 7; ++i) app.Wait(1.0 / 60);
+    frame = 0;
+    for (; frame < 200 && usersShown() == 0; ++frame) app.Wait(1.0 / 60);
+    EXPECT_EQ(frame, 3 + 1);
+  });
+}
+
+// Each pair of hands takes half a second to meet, and when the table is cleared for the next hand
+// their results fade out over half a second, as they came.
+TEST(PaiGowSceneController, TheHandsMeetInHalfASecondAndTheirResultsFadeOut) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46});
+    BetAnteOnly(app);
+    app.Tap("finish");
+    const auto y = [] { return Card(0).GetNode().WorldPosition().y; };
+    const double home = y();
+    for (int i = 0; i < 1800 && y() == home; ++i) app.Wait(1.0 / 60);
+    ASSERT_NE(y(), home);
+    int moving = 1;
+    for (double last = y(); moving < 120; ++moving) {
+      app.Wait(1.0 / 60);
+      if (std::abs(y() - last) < 1e-6) break;
+      last = y();
+    }
+    EXPECT_NEAR(moving, 30, 1);
+
+    app.Settle();
+    const Node tag = Scenes::Root().Find("userFrontResult");
+    ASSERT_TRUE(tag.IsActive());
+    app.Tap("lastBet");
+    app.Wait(0.25);
+    EXPECT_TRUE(tag.IsActive());
+    EXPECT_GT(tag.Alpha(), 0.2);
+    EXPECT_LT(tag.Alpha(), 0.8);
+    app.Wait(0.3);
+    EXPECT_FALSE(tag.IsActive());
+  });
+}
+
 }  // namespace
 }  // namespace quenby
