@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,26 +37,26 @@ std::vector<NameOnCard> NamesOnCards() {
 }
 
 // What each of these tables offers on the way to its showdown.
-const std::vector<std::string> TAKEN = {"ok",     "noBet", "raise", "play",
-                                        "raise1", "bet",   "stand", "check"};
+const std::vector<std::string> TAKEN = {"ok",  "noBet", "raise", "play",     "raise1",
+                                        "bet", "stand", "check", "revealAll"};
 
 class HandNameSlide : public testing::TestWithParam<std::string> {};
 
 TEST_P(HandNameSlide, KeepsOffCardsAtRest) {
   RunApp({.table = GetParam()}, [&](lab::Driver& app) {
     app.Settle();
-    app.Tap("chip3");
+    if (app.CanTap("chip3")) app.Tap("chip3");
     // The name's place over the card each frame that it lay on a card, by the card's place.
     std::map<std::string, std::string> before;
-    std::vector<std::string> slidOver;
+    std::set<std::string> slidOver;
     bool dealt = false;
-    for (int frame = 0; frame < 800 && !(dealt && app.CanTap("chipStrip")); ++frame) {
-      app.Wait(0.05);
+    for (int frame = 0; frame < 2000 && !(dealt && app.CanTap("chipStrip")); ++frame) {
+      app.Wait(0.02);
       dealt |= !app.CanTap("chipStrip") && !app.CanTap("noBet");
       std::map<std::string, std::string> now;
       for (const auto& [nameAt, cardAt] : NamesOnCards()) {
         const auto was = before.find(cardAt);
-        if (was != before.end() && was->second != nameAt) slidOver.push_back(nameAt);
+        if (was != before.end() && was->second != nameAt) slidOver.insert(nameAt);
         now[cardAt] = nameAt;
       }
       before = std::move(now);
@@ -67,9 +68,10 @@ TEST_P(HandNameSlide, KeepsOffCardsAtRest) {
   });
 }
 
-// A name on the right of its cards once slid in over them from their side.
+// A name on the right of its cards once slid in over them from their side, and a seat's result at
+// Ban Luck rose into its panel over the seat's cards.
 INSTANTIATE_TEST_SUITE_P(Tables, HandNameSlide,
-                         testing::Values("Boston5", "ThreeCardPoker", "PokerWar"),
+                         testing::Values("Boston5", "ThreeCardPoker", "PokerWar", "BanLuck"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
