@@ -32,7 +32,7 @@ SpotTable {
         x: table.dealerHandAt.x
         y: table.dealerHandAt.y
         z: 4
-        slideX: -40
+        slideX: 30
         slideY: 0
     }
     HandRankLabel { id: userHand; x: 840; y: 818; z: 4 }

@@ -142,6 +142,8 @@ Item {
         height: 44
         minimumWidth: 150
         textSize: Theme.textNote
+        // It appears where it stands, rather than rise over the seat's cards.
+        slideY: 0
     }
     CardRow {
         objectName: "seat" + seat.index + "Cards"

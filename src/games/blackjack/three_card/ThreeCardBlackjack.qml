@@ -18,8 +18,8 @@ SpotTable {
     CardRow { id: dealerCards; at: Qt.point(960, 190); count: 3; cardScale: table.dealerScale }
     CardRow { id: userCards; at: Qt.point(960, 508); count: 3 }
 
-    HandRankLabel { id: dealerHand; x: 1170; y: 162; z: 4; slideX: -40; slideY: 0 }
-    HandRankLabel { id: userHand; x: 1200; y: 480; z: 4; slideX: -40; slideY: 0 }
+    HandRankLabel { id: dealerHand; x: 1170; y: 162; z: 4; slideX: 30; slideY: 0 }
+    HandRankLabel { id: userHand; x: 1200; y: 480; z: 4; slideX: 30; slideY: 0 }
     // Left of the dealer's cards, level with his hand's name on their right: below them lies the
     // lettering, and beyond the name the discard tray.
     MessageLabel { id: qualifiedText; x: 562 - width / 2; y: 130; z: 4 }

@@ -56,7 +56,7 @@ SpotTable {
         x: table.labelX
         y: 118
         z: 4
-        slideX: -40
+        slideX: 30
         slideY: 0
     }
     // It takes the dealer's name's place, between the dealer's last card and the discards.

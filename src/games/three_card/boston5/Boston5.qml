@@ -21,8 +21,8 @@ SpotTable {
     CardRow { id: dealerCards; at: Qt.point(960, 190); count: 5; cardScale: table.dealerScale }
     CardRow { id: userCards; at: Qt.point(960, 508); count: 5 }
 
-    HandRankLabel { id: dealerHand; x: 1290; y: 162; z: 4; slideX: -40; slideY: 0 }
-    HandRankLabel { id: userHand; x: 1330; y: 480; z: 4; slideX: -40; slideY: 0 }
+    HandRankLabel { id: dealerHand; x: 1290; y: 162; z: 4; slideX: 30; slideY: 0 }
+    HandRankLabel { id: userHand; x: 1330; y: 480; z: 4; slideX: 30; slideY: 0 }
 
     readonly property real winChipScale: 0.42
     readonly property real winRoom: 4 * Theme.chipSize * winChipScale

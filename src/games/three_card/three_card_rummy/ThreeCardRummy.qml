@@ -22,9 +22,9 @@ SpotTable {
 
     // The hands go by their points, each on a label of its own beside its cards; the player's
     // stands under the name of the player's hand.
-    HandRankLabel { id: dealerHand; x: 1170; y: 162; z: 4; slideX: -40; slideY: 0 }
+    HandRankLabel { id: dealerHand; x: 1170; y: 162; z: 4; slideX: 30; slideY: 0 }
     HandRankLabel { id: dealerPoints; x: 1170; y: 162; z: 4 }
-    HandRankLabel { id: userHand; x: 1200; y: 480; z: 4; slideX: -40; slideY: 0 }
+    HandRankLabel { id: userHand; x: 1200; y: 480; z: 4; slideX: 30; slideY: 0 }
     HandRankLabel { id: userPoints; x: 1200; y: 545; z: 4 }
     // At the left of the dealer's cards, clear of the lettering below and the discards at the right.
     MessageLabel { id: qualifiedText; x: 760 - width / 2 - 200; y: 158; z: 4 }

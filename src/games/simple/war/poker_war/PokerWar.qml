@@ -15,7 +15,7 @@ SpotTable {
     CardRow { id: dealerCards; at: Qt.point(960, 190); count: 2; pitch: 180; cardScale: 0.85; outlined: true }
     CardRow { id: userCards; at: Qt.point(960, 530); count: 1; outlined: true }
 
-    HandRankLabel { id: outcomeLine; x: 1080; y: 510; z: 4; slideX: -40; slideY: 0 }
+    HandRankLabel { id: outcomeLine; x: 1080; y: 510; z: 4; slideX: 30; slideY: 0 }
 
     // Its winnings stand as stacks of its stake: the first beside the stake, the others in a row on
     // the felt above it, left of the cards.
