@@ -569,6 +569,8 @@ Choice Spanish21SceneController::ChoiceOf(Spanish21Action action) {
   if (!button.isPaid) return {button.name, button.caption, take};
   Choice bet = Choice::Bet(button.name, button.caption, _server.GetCurrentPotBetMoney(), take);
   bet.look = Choice::Look::Plain;
+  // A double the bankroll cannot cover is refused before its tap is heard.
+  bet.heardWhenTaken = action == Double;
   return bet;
 }
 
