@@ -80,6 +80,7 @@ TEST(TapsHeard, ARefusedBetIsSilent) {
   } cases[] = {
       {"UltimateTexasHoldem", {"rebet"}, "bet4"},
       {"Spanish21", {"rebet", "nobust"}, "double"},
+      {"CaribbeanBlackjack", {"rebet"}, "double"},
   };
   for (const auto& c : cases) {
     RunApp({.table = c.table}, [&](lab::Driver& app) {
