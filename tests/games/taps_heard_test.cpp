@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/sound/audio_name.h"
+#include "engine/core/store.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -94,6 +96,46 @@ TEST(TapsHeard, ARefusedBetIsSilent) {
         app.Settle();
       }
       ExpectHeardOnlyWhenCovered(app, c.control, 1, 5000);
+    });
+  }
+}
+
+// Where Rebet's own tap is heard, an automatic rebet sounds it too as it lays the bets again; it
+// is silent where the table's automatic rebet makes no tap.
+TEST(TapsHeard, AnAutomaticRebetSoundsTheTapWhereRebetsOwnTapDoes) {
+  const struct {
+    const char* table;
+    std::vector<std::string> before;
+    const char* ending;
+    size_t endingHeard;
+    size_t rebetHeard;
+  } cases[] = {
+      {"Morvane", {"rebet", "bet", "check"}, "check", 1, 1},
+      {"UltimateTexasHoldem", {"rebet", "check", "check"}, "fold", 1, 1},
+      {"BlackJack", {"rebet"}, "stand", 1, 1},
+      {"Spanish21", {"rebet", "nobust"}, "stand", 1, 1},
+      {"ThreeCardRummy", {"rebet"}, "fold", 1, 1},
+      {"StudPoker", {"rebet"}, "bet", 1, 1},
+      {"MisStud", {"rebet"}, "fold", 1, 1},
+      {"LetItRide", {"rebet", "pull"}, "pull", 1, 1},
+      {"CrazyFourPoker", {"rebet"}, "fold", 1, 1},
+      {"FourCardPoker", {"rebet"}, "fold", 1, 1},
+      {"NineCardFortuneFlush", {"rebet"}, "fold", 1, 1},
+      {"CrissCrossPoker", {"rebet"}, "fold", 1, 0},
+      {"ThreeCardPoker", {"rebet"}, "fold", 1, 0},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, true);
+      app.SetBankroll(5000);
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Settle();
+      for (const std::string& tap : c.before) {
+        app.Tap(tap);
+        app.Settle();
+      }
+      EXPECT_EQ(TapsHeard(app, c.ending, true), c.endingHeard + c.rebetHeard) << c.table;
+      EXPECT_FALSE(app.CanTap("rebet")) << c.table << ": the bets are laid again";
     });
   }
 }

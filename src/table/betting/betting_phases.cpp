@@ -39,7 +39,10 @@ void BettingPhases::OpenWithRebet() {
   _plan = _table.GetBettingPlan();
   _rebetting = false;
   _phase = EnabledFrom(ANTE).value_or(ANTE);
-  Wait(_plan.autoRebetDelay, [this] { Rebet(); });
+  Wait(_plan.autoRebetDelay, [this] {
+    if (_plan.autoRebetHeard) SoundManager::PlayButtonTapSound();
+    Rebet();
+  });
 }
 
 void BettingPhases::RebetNow() {

@@ -154,6 +154,9 @@ struct BettingPlan {
     bool skipEntered = false;
     bool operator==(const QuietTaps&) const = default;
   } quietTaps = {};
+  // An automatic rebet sounds the tap, as Rebet's own tap does, whether or not the bankroll covers
+  // it.
+  bool autoRebetHeard = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
   // Which deals the analytics hear of as a game started.

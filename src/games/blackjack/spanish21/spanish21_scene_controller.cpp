@@ -166,6 +166,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
       .cancelsLaidSideBet = true,
+      .autoRebetHeard = true,
   };
   // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
   // the bankroll.

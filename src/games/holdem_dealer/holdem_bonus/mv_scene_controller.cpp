@@ -68,6 +68,7 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       .speedAtRebet = true,
       .dealReadsLastListed = true,
       .quietTaps = {.lastBet = true},
+      .autoRebetHeard = true,
       .rebetSpot = FlopBet,
   };
 }

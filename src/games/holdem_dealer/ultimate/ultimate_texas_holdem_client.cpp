@@ -74,6 +74,7 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
       .dealReadsLastListed = true,
       // Skipping a side bet once it is entered takes its chips back without a tap.
       .quietTaps = {.skipEntered = true},
+      .autoRebetHeard = true,
       .rebetSpot = Raise,
   };
 }

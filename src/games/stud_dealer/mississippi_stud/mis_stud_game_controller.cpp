@@ -93,6 +93,7 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
       .speedAtRebet = true,
       .clearPause = 0.5,
       .clearHidesChips = true,
+      .autoRebetHeard = true,
       // A hand that Rebet lays again is not told to the analytics as a game started.
       .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
