@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/game_catalogue.h"
 #include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "engine/core/store.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -138,6 +140,25 @@ TEST(TapsHeard, AnAutomaticRebetSoundsTheTapWhereRebetsOwnTapDoes) {
       EXPECT_FALSE(app.CanTap("rebet")) << c.table << ": the bets are laid again";
     });
   }
+}
+
+// With side bets alone, Ultimate confirms the missing ante for the player as betting opens, and
+// that OK is heard.
+TEST(TapsHeard, UltimateWithSideBetsAloneOpensWithTheAntesTap) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) +
+                     Utility::GetGameNameFromGameType(GameType::ULTIMATE_TEXAS_HOLDEM),
+                 1);
+  });
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    const EffectsHeard ear;
+    app.Open("UltimateTexasHoldem");
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
+    EXPECT_TRUE(app.CanTap("enterBet"));
+  });
 }
 
 }  // namespace

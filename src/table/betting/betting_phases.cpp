@@ -162,7 +162,10 @@ void BettingPhases::Restart() {
   _cleared.reset();
   _lastSkipped.reset();
   Lay({});
-  if (const std::optional<size_t> first = EnabledFrom(ANTE)) return AskAfterPause(*first);
+  if (const std::optional<size_t> first = EnabledFrom(ANTE)) {
+    if (*first != ANTE && _plan.sideBetsAloneOpenWithATap) SoundManager::PlayButtonTapSound();
+    return AskAfterPause(*first);
+  }
   if (_state != State::Idle) AskForABet();
   AwaitOptions();
 }

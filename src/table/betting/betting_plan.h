@@ -157,6 +157,9 @@ struct BettingPlan {
   // An automatic rebet sounds the tap, as Rebet's own tap does, whether or not the bankroll covers
   // it.
   bool autoRebetHeard = false;
+  // Played with side bets alone, the table confirms the missing ante for the player as betting
+  // opens, and that OK sounds its tap.
+  bool sideBetsAloneOpenWithATap = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
   // Which deals the analytics hear of as a game started.

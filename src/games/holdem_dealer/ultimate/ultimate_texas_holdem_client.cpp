@@ -75,6 +75,7 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
       // Skipping a side bet once it is entered takes its chips back without a tap.
       .quietTaps = {.skipEntered = true},
       .autoRebetHeard = true,
+      .sideBetsAloneOpenWithATap = true,
       .rebetSpot = Raise,
   };
 }
