@@ -60,5 +60,6 @@ expect 2 'unexpected argument "Morvane"' "$lab" round Morvane --stake ante=1 Mor
 expect 0 '{"left":214,"right":109,"result":"win"}' "$lab" rank <<<"0 1 4 5 12 | 32 33 6 14 18"
 expect 0 '"money":"7","bankroll":"7","scene":"Morvane"}' "$lab" drive <<<$'bankroll 7\nwallet'
 expect 0 '{"ok":false,"error":' "$lab" drive <<<"tap nothing"
+expect 0 '{"ok":true,"heard":[{"sound":"Sounds/startGame.wav",' "$lab" drive <<<$'wait 1\nheard'
 
 exit $failed

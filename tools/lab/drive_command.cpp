@@ -1,7 +1,10 @@
 // `drive`: works the app by commands read from standard input, answering each with one line.
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
+#include "engine/core/clock.h"
+#include "engine/ui/audio.h"
 #include "lab/arguments.h"
 #include "lab/commands.h"
 #include "lab/driver.h"
@@ -34,8 +37,25 @@ Value::List Describe(const std::vector<Control>& controls) {
   return list;
 }
 
+// The effects played since it was last asked, each with the second of the clock it came at.
+struct Ear : AudioOutput {
+  Ear() { Audio::SetOutput(this); }
+  ~Ear() override { Audio::SetOutput(nullptr); }
+  Ear(const Ear&) = delete;
+  Ear& operator=(const Ear&) = delete;
+
+  void PlayEffect(std::string_view path, double) override {
+    heard.push_back(Value::Map{{"sound", std::string(path)}, {"at", Clock::RealTime()}});
+  }
+  void PlayMusic(std::string_view, int) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(double) override {}
+
+  Value::List heard;
+};
+
 // Carries out one line, and gives the fields to add to its answer.
-Value::Map Obey(Driver& app, const Words& words) {
+Value::Map Obey(Driver& app, Ear& ear, const Words& words) {
   const auto is = [&](std::string_view verb, size_t least, size_t most) {
     if (words[0] != verb) return false;
     if (words.size() - 1 >= least && words.size() - 1 <= most) return true;
@@ -45,6 +65,7 @@ Value::Map Obey(Driver& app, const Words& words) {
 
   if (is("controls", 0, 0)) return {{"controls", Describe(app.Controls())}};
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
+  if (is("heard", 0, 0)) return {{"heard", std::exchange(ear.heard, {})}};
   if (is("covered", 0, 0)) {
     auto [covered, chips] = FindFeltFaults();
     return {{"covered", std::move(covered)},
@@ -117,13 +138,14 @@ int DriveCommand(const Words& words) {
               .height = static_cast<int>(ToInteger(size[1], 16, MAX_PIXELS)),
               .seed = arguments.Seed()});
 
+  Ear ear;
   for (std::string line; std::getline(std::cin, line);) {
     std::erase(line, '\r');
     const Words command = Split(line, ' ');
     if (command.empty()) continue;
     Value::Map answer{{"ok", true}};
     try {
-      std::ranges::move(Obey(app, command), std::back_inserter(answer));
+      std::ranges::move(Obey(app, ear, command), std::back_inserter(answer));
     } catch (const std::runtime_error& error) {
       answer = {{"ok", false}, {"error", error.what()}};
     }

@@ -39,7 +39,10 @@ void BettingPhases::OpenWithRebet() {
   _plan = _table.GetBettingPlan();
   _rebetting = false;
   _phase = EnabledFrom(ANTE).value_or(ANTE);
-  Wait(_plan.autoRebetDelay, [this] { Rebet(); });
+  Wait(_plan.autoRebetDelay, [this] {
+    if (_plan.autoRebetHeard) SoundManager::PlayButtonTapSound();
+    Rebet();
+  });
 }
 
 void BettingPhases::RebetNow() {
@@ -63,7 +66,8 @@ void BettingPhases::LayLastBet(bool tapped) {
 }
 
 void BettingPhases::SoundTakenLastBet(bool tapped) const {
-  if (tapped && _plan.refusedLastBetsQuiet) SoundManager::PlayButtonTapSound();
+  if (tapped && _plan.refusedLastBetsQuiet && !_plan.quietTaps.lastBet)
+    SoundManager::PlayButtonTapSound();
 }
 
 void BettingPhases::Revise() {
@@ -158,7 +162,10 @@ void BettingPhases::Restart() {
   _cleared.reset();
   _lastSkipped.reset();
   Lay({});
-  if (const std::optional<size_t> first = EnabledFrom(ANTE)) return AskAfterPause(*first);
+  if (const std::optional<size_t> first = EnabledFrom(ANTE)) {
+    if (*first != ANTE && _plan.sideBetsAloneOpenWithATap) SoundManager::PlayButtonTapSound();
+    return AskAfterPause(*first);
+  }
   if (_state != State::Idle) AskForABet();
   AwaitOptions();
 }
@@ -252,6 +259,7 @@ void BettingPhases::Enter(size_t phase) {
                                    TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause),
                                                true, false, _plan.clearHidesChips);
                                  }}};
+    choices.back().silent = _plan.quietTaps.clear;
     if (_plan.cancelsLaidSideBet && phase > ANTE) {
       choices.push_back({"cancelbet", "Cancel", [this] {
                            Stakes stakes = _stakes;
@@ -262,7 +270,7 @@ void BettingPhases::Enter(size_t phase) {
     }
     choices.push_back(isLast ? Choice::Main("deal", caption, deal)
                              : Choice::Main("ok", caption, finish));
-    choices.back().silent = !isLast && PassesOnQuietly();
+    choices.back().silent = isLast ? _plan.quietTaps.deal : PassesOnQuietly();
     return Become(State::Entering, std::move(choices));
   }
   const auto lastBet = [this] { LayLastBet(true); };
@@ -271,16 +279,18 @@ void BettingPhases::Enter(size_t phase) {
     if (_cleared == ANTE && _plan.clearStaysAfterClear) {
       // Nothing to take back: the same buttons stay.
       choices.push_back({"clear", "Clear", [this] { Enter(_phase); }});
+      choices.back().silent = _plan.quietTaps.clear;
     }
     choices.push_back({"lastBet", "Last Bet", lastBet});
-    choices.back().silent = _plan.refusedLastBetsQuiet;
+    choices.back().silent = _plan.refusedLastBetsQuiet || _plan.quietTaps.lastBet;
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {
     Choice skip = SkipChoice();
     skip.action = [this] { PassOn(); };
+    skip.silent = skip.silent || _plan.quietTaps.skipEntered;
     std::vector<Choice> choices{std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)};
-    choices.back().silent = _plan.refusedLastBetsQuiet;
+    choices.back().silent = _plan.refusedLastBetsQuiet || _plan.quietTaps.lastBet;
     if (_cleared == phase && Phase().offersRebetOnceCleared && _plan.offersRebet)
       choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
@@ -422,7 +432,7 @@ Choice BettingPhases::SkipChoice() {
   const std::string& caption = Phase().skipCaption;
   Choice skip{"noBet", caption.empty() ? "No " + Phase().name : caption,
               [this] { Finish(std::nullopt, true); }};
-  skip.silent = PassesOnQuietly();
+  skip.silent = PassesOnQuietly() || (_plan.quietTaps.deal && !EnabledFrom(_phase + 1));
   return skip;
 }
 

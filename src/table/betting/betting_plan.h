@@ -144,6 +144,22 @@ struct BettingPlan {
   // Passing a side bet on to the next, by its No or its OK, makes no tap sound; only one that deals
   // is heard.
   bool passesOnQuietly = false;
+  // Betting buttons whose tap makes no sound at this table: Last Bet, Clear, the Deal that ends
+  // the betting, with the No of the last question, which deals as well, and the No that stands
+  // beside Last Bet once a side bet is entered.
+  struct QuietTaps {
+    bool lastBet = false;
+    bool clear = false;
+    bool deal = false;
+    bool skipEntered = false;
+    bool operator==(const QuietTaps&) const = default;
+  } quietTaps = {};
+  // An automatic rebet sounds the tap, as Rebet's own tap does, whether or not the bankroll covers
+  // it.
+  bool autoRebetHeard = false;
+  // Played with side bets alone, the table confirms the missing ante for the player as betting
+  // opens, and that OK sounds its tap.
+  bool sideBetsAloneOpenWithATap = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
   // Which deals the analytics hear of as a game started.

@@ -153,8 +153,10 @@ bool ButtonGroup::Offers(std::string_view name) const {
 void ButtonGroup::OnTap(size_t place) {
   if (_isDeaf || place >= _choices.size()) return;
   const Choice choice = _choices[place];
-  if (!choice.silent) SoundManager::PlayButtonTapSound();
+  const bool heard = !choice.silent;
+  if (heard && !choice.heardWhenTaken) SoundManager::PlayButtonTapSound();
   if (choice.cost > 0 && !_canAfford(choice.cost)) return;
+  if (heard && choice.heardWhenTaken) SoundManager::PlayButtonTapSound();
   HideAll();
   choice.action();
 }

@@ -25,6 +25,8 @@ struct Choice {
   Decimal cost = 0;
   // A tap on it makes no sound, where the table's own sound, or none, answers it.
   bool silent = false;
+  // Its tap is heard only once the bankroll covers its cost: a refused one is silent.
+  bool heardWhenTaken = false;
 
   static Choice Main(std::string name, std::string caption, std::function<void()> action);
   // The main button of a bet, with its cost after the caption.

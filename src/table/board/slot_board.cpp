@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/sound_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/text/money_text.h"
 #include "app/widgets/chip_item.h"
@@ -58,6 +59,7 @@ Decimal SlotBoard::SelectedChip() const {
 
 void SlotBoard::Tap(SpotId spot) {
   if (_isLocked || IsLaying() || IsPaused() || (_hooks.takesTaps && !_hooks.takesTaps())) return;
+  if (_hooks.slotTapsHeard) SoundManager::PlayButtonTapSound();
   const Decimal bet = _bets[spot];
   if (_isDeleting) {
     if (bet <= 0) return;

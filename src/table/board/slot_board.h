@@ -65,6 +65,8 @@ class SlotBoard : public View {
     double tagFadeOut = 0;
     // Whether a tag counts its way to each new amount.
     bool countsTags = false;
+    // Whether a tap that a slot takes sounds the button's tap, whether or not it lays a chip.
+    bool slotTapsHeard = false;
   };
 
   SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,

@@ -81,7 +81,8 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
       BlackjackBetInfoPanel(Find("split5Value")), BlackjackBetInfoPanel(Find("split6Value"))};
   PayoutSection<CaribbeanPokerHand> _pokerPays;
   BlackjackButtonController _buttonController{
-      _buttons, [this](BlackjackAction action) { _server.RequestAction(action); }};
+      _buttons, [this](BlackjackAction action) { _server.RequestAction(action); },
+      /*doubleHeardWhenTaken=*/true};
   Node _pokerPanel = Find("pokerPanel");
   CustomSlider _pokerSlider{Find("pokerSlider")};
   std::optional<CaribbeanInsurrance> _insurrance;

@@ -56,6 +56,7 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .autoRebetDelay = 0.5,
       .dealButtonDelay = 0,
       .dealReadsLastListed = true,
+      .autoRebetHeard = true,
       // A rebet, asked for or automatic, is not heard of as a game started.
       .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };

@@ -52,6 +52,7 @@ Choice BlackjackButtonController::ChoiceOf(BlackjackAction action, Decimal cost)
   Choice bet = action == Split ? Choice::Bet("split", "Split", cost, take)
                                : Choice::Bet("double", "Double", cost, take);
   bet.look = Choice::Look::Plain;
+  bet.heardWhenTaken = action == Double && _doubleHeardWhenTaken;
   return bet;
 }
 

@@ -15,8 +15,12 @@ class BlackjackButtonController {
   using Actions = std::vector<BlackjackAction>;
   using Handler = std::function<void(BlackjackAction)>;
 
-  BlackjackButtonController(ButtonGroup& buttons, Handler onAction)
-      : _buttons(buttons), _onAction(std::move(onAction)) {}
+  // With `doubleHeardWhenTaken`, a double that the bankroll cannot cover is refused in silence.
+  BlackjackButtonController(ButtonGroup& buttons, Handler onAction,
+                            bool doubleHeardWhenTaken = false)
+      : _buttons(buttons),
+        _onAction(std::move(onAction)),
+        _doubleHeardWhenTaken(doubleHeardWhenTaken) {}
 
   // `cost` is that of a double or a split.
   void ShowFlopButton(const Actions& actions, Decimal cost);
@@ -33,6 +37,7 @@ class BlackjackButtonController {
 
   ButtonGroup& _buttons;
   Handler _onAction;
+  bool _doubleHeardWhenTaken;
 };
 
 }  // namespace quenby

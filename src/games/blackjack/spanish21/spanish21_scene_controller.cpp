@@ -166,6 +166,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
       .cancelsLaidSideBet = true,
+      .autoRebetHeard = true,
   };
   // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
   // the bankroll.
@@ -569,6 +570,8 @@ Choice Spanish21SceneController::ChoiceOf(Spanish21Action action) {
   if (!button.isPaid) return {button.name, button.caption, take};
   Choice bet = Choice::Bet(button.name, button.caption, _server.GetCurrentPotBetMoney(), take);
   bet.look = Choice::Look::Plain;
+  // A double the bankroll cannot cover is refused before its tap is heard.
+  bet.heardWhenTaken = action == Double;
   return bet;
 }
 

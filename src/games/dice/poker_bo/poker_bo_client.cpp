@@ -56,7 +56,8 @@ PokerBoClient::PokerBoClient(Node node)
               .speed = [this] { return _speed; },
               .tagFadeIn = 0.5,
               .tagFadeOut = 0.5,
-              .countsTags = true}),
+              .countsTags = true,
+              .slotTapsHeard = true}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem, &_payoutPanel});

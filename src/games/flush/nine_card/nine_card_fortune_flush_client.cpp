@@ -111,7 +111,8 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
           .autoRebetDelay = CLOSE_PAUSE + 0.5,
           .clearPause = 0.75,
           .lastBetPause = 0.5,
-          .dealReadsLastListed = true};
+          .dealReadsLastListed = true,
+          .autoRebetHeard = true};
 }
 
 // The marker stands through the deal where the bets left it: on the raise once the last side bet

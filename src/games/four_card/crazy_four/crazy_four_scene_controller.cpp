@@ -92,6 +92,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
       .balanceAtRebetDeal = true,
       .lastBetPause = 0.25,
       .dealReadsLastListed = true,
+      .autoRebetHeard = true,
       .startLog = BettingPlan::StartLog::Never,
   };
 }

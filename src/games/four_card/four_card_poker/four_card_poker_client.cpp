@@ -111,6 +111,7 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
       .lastBetPause = 0.25,
       .deadSideBetPassesOn = true,
       .dealReadsLastListed = true,
+      .autoRebetHeard = true,
       .startLog = BettingPlan::StartLog::Never,
   };
 }

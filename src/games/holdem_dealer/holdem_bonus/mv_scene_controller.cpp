@@ -67,6 +67,8 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       .dealDelay = _settingPanel.EnableC5Bet() ? 0 : 0.2,
       .speedAtRebet = true,
       .dealReadsLastListed = true,
+      .quietTaps = {.lastBet = true},
+      .autoRebetHeard = true,
       .rebetSpot = FlopBet,
   };
 }
@@ -223,11 +225,14 @@ Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard) 
 
 void MvSceneController::OfferDecision() {
   const bool mayCheck = _server.GetCurrentRound() != MorvaneRound::Flop;
+  Choice bet = Choice::Bet("bet", "Bet", _server.GetBetMoney(),
+                           [this] { Decide([this] { _server.RequestBet(); }); });
+  // Check and Fold are heard; a bet is answered by its chips.
+  bet.silent = true;
   _buttons.Show(BET_SLOTS,
                 {mayCheck ? Choice::Check([this] { Decide([this] { _server.RequestCheck(); }); })
                           : Choice::Fold([this] { _server.RequestFold(); }),
-                 Choice::Bet("bet", "Bet", _server.GetBetMoney(),
-                             [this] { Decide([this] { _server.RequestBet(); }); })});
+                 std::move(bet)});
 }
 
 Sequence MvSceneController::Decide(std::function<void()> request) {

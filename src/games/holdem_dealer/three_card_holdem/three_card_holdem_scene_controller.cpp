@@ -60,6 +60,8 @@ BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
       .dealDelay = 0,
       .rebetDelay = 0,
       .speedAtRebet = true,
+      // Only the ante's OK, the yes to the pair and Rebet are heard.
+      .quietTaps = {.lastBet = true, .clear = true, .deal = true},
       .rebetSpot = Pair,
   };
 }
@@ -153,11 +155,14 @@ Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
 
 // A last bet takes the trail away; a check leaves it on its spot until the table is cleared.
 void ThreeCardHoldemSceneController::OfferDecision(Choice otherwise, bool isLast) {
-  _buttons.Show(BET_SLOTS, {std::move(otherwise),
-                            Choice::Bet("bet", "Bet", _server.GetBetMoney(), [this, isLast] {
-                              if (isLast) _trail.Dissmiss();
-                              _server.RequestBet();
-                            })});
+  Choice bet = Choice::Bet("bet", "Bet", _server.GetBetMoney(), [this, isLast] {
+    if (isLast) _trail.Dissmiss();
+    _server.RequestBet();
+  });
+  // The decisions make no tap sound of their own: the chips and cards answer them.
+  otherwise.silent = true;
+  bet.silent = true;
+  _buttons.Show(BET_SLOTS, {std::move(otherwise), std::move(bet)});
 }
 
 void ThreeCardHoldemSceneController::ShowUserHand(const CardHand& hand) {

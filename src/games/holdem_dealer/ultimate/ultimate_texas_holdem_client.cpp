@@ -72,6 +72,10 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
       .speedAtRebet = true,
       .skipPause = 0.1,
       .dealReadsLastListed = true,
+      // Skipping a side bet once it is entered takes its chips back without a tap.
+      .quietTaps = {.skipEntered = true},
+      .autoRebetHeard = true,
+      .sideBetsAloneOpenWithATap = true,
       .rebetSpot = Raise,
   };
 }
@@ -183,10 +187,14 @@ void UltimateTexasHoldemClient::OfferDecision() {
 
 Choice UltimateTexasHoldemClient::BetChoice(std::string name, const std::string& caption,
                                             int betCount) {
-  return Choice::Bet(std::move(name), caption, GetRound().StakeOn(Ante) * betCount, [=, this] {
-    _server.RequestBet(betCount);
-    ShowRaise(Raise, betCount);
-  });
+  Choice bet =
+      Choice::Bet(std::move(name), caption, GetRound().StakeOn(Ante) * betCount, [=, this] {
+        _server.RequestBet(betCount);
+        ShowRaise(Raise, betCount);
+      });
+  // A bet the bankroll cannot cover is refused before its tap is heard.
+  bet.heardWhenTaken = true;
+  return bet;
 }
 
 void UltimateTexasHoldemClient::ShowHint() {

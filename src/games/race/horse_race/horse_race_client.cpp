@@ -59,24 +59,32 @@ namespace {
 constexpr double TIME_FADE = 0.3;
 constexpr double BET_LOOK = 0.1;
 
+// Its handler sounds the tap itself, so the button makes none of its own.
+Choice HeardByHandler(Choice choice) {
+  choice.silent = true;
+  return choice;
+}
+
 }  // namespace
 
 void HorseRaceClient::ShowDealButton() {
-  _buttons.Show({Choice::Main("deal", "Deal", [this] { OnClickDeal(); })});
+  _buttons.Show({HeardByHandler(Choice::Main("deal", "Deal", [this] { OnClickDeal(); }))});
   _buttons.FadeIn(TIME_FADE);
 }
 
 void HorseRaceClient::ShowStartBetButton() {
-  _buttons.Show({Choice::Main("startBet", "Place Bets", [this] { OnClickStartBet(); })});
+  _buttons.Show(
+      {HeardByHandler(Choice::Main("startBet", "Place Bets", [this] { OnClickStartBet(); }))});
   _buttons.FadeIn(TIME_FADE);
 }
 
 void HorseRaceClient::ShowIngameButton(bool isPause) {
   if (isPause) {
-    _buttons.Show(
-        {{.name = "pause", .caption = "Pause", .action = [this] { OnClickPause(true); }}});
+    _buttons.Show({HeardByHandler(
+        {.name = "pause", .caption = "Pause", .action = [this] { OnClickPause(true); }})});
   } else {
-    _buttons.Show({Choice::Main("resume", "Resume", [this] { OnClickPause(false); })});
+    _buttons.Show(
+        {HeardByHandler(Choice::Main("resume", "Resume", [this] { OnClickPause(false); }))});
   }
 }
 
@@ -97,8 +105,8 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   _icons.AnimStartGame(deal.startCards, deal.payouts);
   co_await Beat(0.15);
 
-  _buttons.Show(
-      {{.name = "skip", .caption = "Skip", .action = [this] { OnClickSkipIconAnimate(); }}});
+  _buttons.Show({HeardByHandler(
+      {.name = "skip", .caption = "Skip", .action = [this] { OnClickSkipIconAnimate(); }})});
   _buttons.FadeIn(TIME_FADE);
   PreparePanel();
   if (const Decimal bankroll = UserController::GetInstance().BankRoll();

@@ -77,6 +77,7 @@ BettingPlan PokerStudController::GetBettingPlan() const {
           .dealDelay = 0,
           .speedAtRebet = true,
           .dealReadsLastListed = true,
+          .autoRebetHeard = true,
           // A rebet waits at the raise, and only a hand dealt from the bets asked for is told as
           // a game started.
           .rebetSpot = Raise,

@@ -65,6 +65,7 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
           .speedAtRebet = true,
           .clearPause = 1,
           .lastBetPause = 1,
+          .autoRebetHeard = true,
           // A hand that Rebet lays again is not told to the analytics as a game started.
           .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }

@@ -93,6 +93,7 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
       .speedAtRebet = true,
       .clearPause = 0.5,
       .clearHidesChips = true,
+      .autoRebetHeard = true,
       // A hand that Rebet lays again is not told to the analytics as a game started.
       .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
@@ -190,10 +191,14 @@ void MisStudGameController::OfferDecision() {
   const Decimal ante = _server.GetAnte();
   const auto raise = [this, ante](int count) {
     const std::string name = "raise" + std::to_string(count);
-    return Choice::Bet(name, "Raise " + std::to_string(count) + "×", ante * count, [this, count] {
-      Variant() == BigRaiseStud ? _server.RequestBetStreetBigRaise(count)
-                                : _server.RequestBetStreet(count);
-    });
+    Choice choice =
+        Choice::Bet(name, "Raise " + std::to_string(count) + "×", ante * count, [this, count] {
+          Variant() == BigRaiseStud ? _server.RequestBetStreetBigRaise(count)
+                                    : _server.RequestBetStreet(count);
+        });
+    // The raises make no tap sound: their chips answer them.
+    choice.silent = true;
+    return choice;
   };
   const auto fold = Choice::Fold([this] { _server.RequestEndGameFold(); });
   switch (_server.GetVariant()) {
@@ -213,8 +218,10 @@ void MisStudGameController::OfferDecision() {
     }
     case FlushRush: {
       static const ButtonSlots SLOTS{"fold", "raise"};
-      _buttons.Show(SLOTS, {fold, Choice::Bet("raise", "Raise", ante,
-                                              [this] { _server.RequestRaiseFlushRush(); })});
+      Choice raise =
+          Choice::Bet("raise", "Raise", ante, [this] { _server.RequestRaiseFlushRush(); });
+      raise.silent = true;
+      _buttons.Show(SLOTS, {fold, std::move(raise)});
       break;
     }
   }

@@ -64,6 +64,7 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
           .clearPause = 1,
           .lastBetPause = 0.5,
           .dealReadsLastListed = true,
+          .autoRebetHeard = true,
           .rebetSpot = Raise,
           .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
