@@ -223,7 +223,8 @@ Decimal BaseGameScene::GetTotalBet() const {
 Decimal BaseGameScene::StakeOnPanel(SpotId spot) const {
   const Round::Bet bet = GetRound()[spot];
   if (!_isGamePlaying || bet.charged || _droppedFromPanel.contains(spot)) return 0;
-  return _shownSpots.contains(spot) && !_heldOnPanel.contains(spot) ? 0 : bet.stake;
+  const bool held = _heldOnPanel.contains(spot) || _keptOnPanel.contains(spot);
+  return _shownSpots.contains(spot) && !held ? 0 : bet.stake;
 }
 
 bool BaseGameScene::CanAfford(Decimal amount, bool namesShortfall) {
@@ -293,6 +294,7 @@ void BaseGameScene::OnRoundBegun() {
   _tookJackpotBet = false;
   _shownSpots.clear();
   _droppedFromPanel.clear();
+  _keptOnPanel.clear();
   _speedPanel.Show();
   BetJackPot();
   UpdateBettingUI();

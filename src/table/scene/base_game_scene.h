@@ -149,6 +149,11 @@ class BaseGameScene : public View, private RoundListener {
   void HoldOnPanel(const std::vector<SpotId>& spots) {
     _heldOnPanel.insert(spots.begin(), spots.end());
   }
+  // The same for one bet, for the rest of this hand only: its result reaches the balance, and its
+  // stake stays on the bet panel until the hand ends.
+  void KeepOnPanel(SpotId spot) {
+    if (_keptOnPanel.insert(spot).second) UpdateBettingUI();
+  }
   // Shows that a held bet is lost, and takes its stake off the bet panel for the rest of the hand.
   void DropFromPanel(SpotId spot);
   // Takes a bet's stake off the bet panel for the rest of the hand; the balance still waits for
@@ -260,6 +265,7 @@ class BaseGameScene : public View, private RoundListener {
   std::set<SpotId> _shownSpots;
   std::set<SpotId> _heldOnPanel;
   std::set<SpotId> _droppedFromPanel;
+  std::set<SpotId> _keptOnPanel;
   std::deque<JackpotWin> _jackpotWins;
   Task _refresh;
   bool _willScrollChips = false;

@@ -130,6 +130,30 @@ TEST(HighCardFlushSceneController, AFoldCountsAsALostRoundAndNotAsAHand) {
   }
 }
 
+// The main bets stay on the bet panel after a fold or a loss, though their chips have gone, until
+// the cards are swept.
+TEST(HighCardFlushSceneController, TheBetPanelKeepsTheMainBetsUntilTheCardsAreSwept) {
+  const struct {
+    const char* decision;
+    const char* shown;
+    int bet;
+  } hands[] = {{"fold", "", 10}, {"raise1", "You lose", 20}};
+  for (const auto& hand : hands) {
+    AtTable([&hand](lab::Driver& app) {
+      app.Cards(Dealt("2h 5c 7d", "Kc Qc 3c"));
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Tap(hand.decision);
+      if (*hand.shown) SecondsUntil(app, [&] { return app.Shows(hand.shown); });
+      app.Wait(1.5);
+      EXPECT_EQ(PanelAmount("currentBetPanel"), hand.bet) << hand.decision;
+      SecondsUntil(app, CardsMoved());
+      app.Settle();
+      EXPECT_EQ(PanelAmount("currentBetPanel"), 0) << hand.decision;
+      EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000 - hand.bet) << hand.decision;
+    });
+  }
+}
+
 // Flush Rush turns the cards of a street a moment apart and goes on a moment after the last: a
 // raise lights the six's rating 0.23 s after the sixth card, naming it once its cards are lit,
 // each a beat apart; a fold at four turns the last three half a second apart, and the loss is

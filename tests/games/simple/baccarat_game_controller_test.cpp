@@ -296,5 +296,20 @@ TEST(BaccaratGameController, LaysATieWinsPilesWellBeforeTheyAreGathered) {
   });
 }
 
+// The wager on the slider is not yet bet: the balance shows the whole bankroll until Deal takes
+// the stakes, and then the bankroll left.
+TEST(BaccaratGameController, TheBalanceShowsTheBankrollUntilTheDeal) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace2", "tieBet"});
+    app.Slide("slider", 1);  // 100 on the Player and 100 on the Tie
+    app.Wait(1);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1200);
+    app.Cards(Ids(BANKER_WINS));
+    app.Tap("deal");
+    app.Wait(1.5);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

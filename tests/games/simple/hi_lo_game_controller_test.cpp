@@ -136,6 +136,23 @@ TEST(HiLoGameController, TheBannerFadesOutAsTheTableIsCleared) {
   });
 }
 
+// A collected stake reaches the balance only as the cards leave, once its banner has stood.
+TEST(HiLoGameController, ACollectedStakeReachesTheBalanceAsTheCardsLeave) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip4"});
+    app.Cards(Ids("Kh 5h 5d 9c"));
+    app.Play({"deal"});
+    app.Settle();
+    app.Play({"higher"});
+    app.Settle();
+    app.Tap("collect");  // 130
+    app.Wait(2.1);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 900);
+    app.Wait(0.8);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1030);
+  });
+}
+
 // The bet display gives way to the hand's stake, streak and best streak from the deal until the
 // hand is over, collected or lost, and then reads 0.
 TEST(HiLoGameController, TheBetDisplayStandsDownDuringAHand) {

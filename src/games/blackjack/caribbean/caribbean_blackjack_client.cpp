@@ -342,7 +342,8 @@ Sequence CaribbeanBlackjackClient::AnimStand(int) {
 }
 
 // Busts go first, then the dealer plays; the hands that lost or drew are settled before those that
-// won, whose amounts add up on the win panel.
+// won, whose amounts add up on the win panel. The money panels keep every hand's stake and result
+// until the table is cleared.
 Sequence CaribbeanBlackjackClient::AnimGameResult() {
   const CaribbeanResult round = _server.GetResult();
   StatReportBlackjack& stats = StatController::CaribbeanBlackjack();
@@ -351,7 +352,7 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   for (const BlackjackPotResult& hand : round.listPotResult) {
     if (!hand.isBust) continue;
     ReportHandResult(stats, 0, BlackjackResult::LOSE);
-    Collect({SpotId(hand.pot)});
+    SweepChips({SpotId(hand.pot)});
     co_await Beat(0.5);
     // The busted hand's spot fades from the felt, at its own pace.
     Fade(Chips()[SpotId(hand.pot)].Place(), 0, 1);
@@ -388,7 +389,7 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
       if (hand.compareResult == BlackjackResult::WIN) stats.ReportWin(0);
       if (hand.compareResult == BlackjackResult::LOSE) stats.ReportLose(0);
       if (hand.compareResult == BlackjackResult::DRAW) stats.ReportDraw(0);
-      Collect({spot});
+      SweepChips({spot});
       co_await Beat(1.15);
     }
   }

@@ -658,7 +658,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case Rescue:
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
+      // The half given back reaches the balance now; the stake stays on the bet panel until the
+      // table is cleared.
       for (const SpotId spot : {Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)}) {
+        KeepOnPanel(spot);
         MarkShown(spot);
       }
       // The half given up goes to the dealer, the half given back to the player.

@@ -224,7 +224,6 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
     Decimal sum;
     for (const SpotId spot : won) {
       _chips.MoveChipToUser({spot}, true);
-      MarkShown(spot);
       sum += GetRound()[spot].returned;
       co_await Beat(0.15);
     }
@@ -237,6 +236,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
     co_await NextFrame();
   }
 
+  // The balance takes the winnings only now, once the banner has told them and the board is bare.
   const Decimal net = GetRound().Net();
   EndRound(false);
   // Every roll wins some slot, so every roll may ask for a rating.

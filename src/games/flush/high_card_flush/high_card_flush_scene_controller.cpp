@@ -82,6 +82,8 @@ HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPo
   // The light stays on the last bet asked for until the hand's decision takes it.
   _trailStaysAtDeal = true;
   Pace({&_cardController, &_qualifiedText});
+  // The bet panel keeps the main bets, folded, lost or won, until the table is cleared.
+  HoldOnPanel({Ante, Raise, FlushRushRaise1, FlushRushRaise2, XTra});
   // The chip bar and the money come together, a moment after the felt, and the ante is marked
   // with them.
   _opening = {

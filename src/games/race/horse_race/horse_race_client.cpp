@@ -208,7 +208,6 @@ Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit 
     if (bet.winMoney <= 0) continue;
     co_await _chips.AddChipWinAtSuit(bet.suitCard, bet.payoutRate, bet.winMoney);
     co_await Beat(0.8);
-    MarkShown(bet.suitCard);
     _gameResultPanel.ShowWin(_gameType, bet.winMoney, 1, GetWinTier(bet.winMoney));
     StatController::HorseRace().ReportBiggestWin(bet.winMoney, 0);
   }
@@ -217,6 +216,7 @@ Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit 
   _cards.AnimEndGame();
   _chips.MoveAllChipToUser(true);
   co_await Beat(1);
+  // A won bet reaches the balance only once its chips have come home.
   _lanes.Reset();
   EndRound();
   // The horses take no chips from the bar: the panel sets every amount.

@@ -63,11 +63,9 @@ BaccaratGameController::BaccaratGameController(Node node)
   _paceChoice.SetIndex(static_cast<int>(_pace));
   _paceChoice.OnChanged(*this, [this](int index) { OnClickChangeDrawOption(index); });
   _tieBetToggle.SetOn(false);
-  _tieBetToggle.OnChanged(*this, [this](bool) { UpdateBettingUI(); });
   // Only the player's own moves of the slider are remembered, as a share of its range.
   _wagerSlider.OnChange([this](Decimal wager) {
     if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
-    UpdateBettingUI();
   });
   _wagerSlider.ShowNormalAmount();
   _wagerSlider.LimitTypingSound(0.1);
@@ -82,11 +80,6 @@ BaccaratGameController::BaccaratGameController(Node node)
 
 void BaccaratGameController::OnOpened() {
   OpenWager();
-}
-
-Decimal BaccaratGameController::GetLaidBet() const {
-  if (!_isIdle || !_wagerPanel.IsActive()) return 0;
-  return _wagerSlider.GetCurrentValue() * (_tieBetToggle.IsOn() ? 2 : 1);
 }
 
 void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {

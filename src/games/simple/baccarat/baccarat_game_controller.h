@@ -28,8 +28,6 @@ class BaccaratGameController : public BaseGameScene, private BaccaratServer::Cli
  private:
   void OnOpened() override;
   bool OffersJackpot() const override { return false; }
-  // The wager on the slider, twice over with the Tie bet.
-  Decimal GetLaidBet() const override;
 
   // Between coups only; again whenever the bankroll changes.
   // Between coups, with the wager as it is unless `isRearmed`.

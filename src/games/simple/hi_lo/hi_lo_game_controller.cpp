@@ -139,7 +139,6 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
   co_await Beat(2.5);
   // The guesses stand, deaf, until betting opens again.
   _chipController.MoveAllChipToDealer();
-  MarkShown(Ante);
   _wonSpot.Set("amount", "");
   co_await AnimEndGame();
 }
@@ -148,7 +147,6 @@ Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
   // The guesses stand dimmed while the stake comes home.
   _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), "", BETWEEN_GUESSES);
   _chipController.MoveAllChipToUser(true);
-  MarkShown(Ante);
   _wonSpot.Set("amount", "");
   _gameResultPanel.ShowWin(_gameType, currentBetMoney, 1);
   co_await Beat(2.15);
@@ -159,6 +157,8 @@ Sequence HiLoGameController::AnimEndGame() {
   StatController::HighLow().ReportHighestStreak(_server.GetStreak());
   _multiplierPanel.SetActive(false);
   _payoutPanel.ResetHightLight();
+  // The balance takes the hand's result as the cards leave, after the collected stake's banner.
+  MarkShown(Ante);
   _guessText.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   ShowHandFigures(false);

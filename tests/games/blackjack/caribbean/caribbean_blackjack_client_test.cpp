@@ -254,6 +254,21 @@ TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {
   });
 }
 
+// The hands' chips go as each is settled, but the bet panel keeps their stakes, and the balance
+// their results, until the table is cleared.
+TEST(CaribbeanBlackjackClient, TheMoneyPanelsTakeTheHandsResultsAsTheTableIsCleared) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    StandOnBothHandsOfTwo(app);
+    SecondsUntil(app, [&] { return app.Shows("Win"); });
+    app.Wait(1.5);
+    EXPECT_EQ(PanelAmount("currentBetPanel"), 20);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 978);
+    app.Settle();
+    EXPECT_EQ(PanelAmount("currentBetPanel"), 0);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 998);
+  });
+}
+
 // The win panel stays with its total until the cards have gone, and then fades out as the table
 // is cleared, the total counting down as it goes.
 TEST(CaribbeanBlackjackClient, TheWinPanelFadesOutAsTheTableIsCleared) {

@@ -1851,6 +1851,22 @@ TEST(Spanish21SceneController, AHandsBetReachesThePanelsOnceTheCardsHaveGone) {
   }
 }
 
+// A surrender gives half the bet back to the balance at once, and the bet stays on the bet panel
+// until the table is cleared.
+TEST(Spanish21SceneController, ASurrenderedBetStaysOnTheBetPanelUntilTheTableIsCleared) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8d Ks 6c"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    app.Tap("surrender");
+    app.Wait(1.5);
+    EXPECT_EQ(PanelMoney("currentBetPanel"), "10");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), "993");
+    app.Settle();
+    EXPECT_EQ(PanelMoney("currentBetPanel"), "0");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), "993");
+  });
+}
+
 // The insurance's chips are laid as it is taken, and the money panels count it half a second later.
 TEST(Spanish21SceneController, TheInsuranceReachesThePanelsHalfASecondAfterItsChips) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {

@@ -407,6 +407,22 @@ TEST(SicboGameController, TheWinBannerRisesIntoPlaceFromBelow) {
   });
 }
 
+// The winnings reach the balance once the banner has told them and the won slots are cleared.
+TEST(SicboGameController, TheWinningsReachTheBalanceAsTheRoundCloses) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "small"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const Node banner = Scenes::Root().Find("boardWin");
+    for (int frame = 0; frame < 5000 && !banner.IsShown(); ++frame) app.Step();
+    ASSERT_TRUE(banner.IsShown());
+    app.Wait(0.9);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 990);
+    app.Settle();
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1010);
+  });
+}
+
 // After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
 // the last still shows that it lost. Each slot's colours fade away over half a second.
 TEST(SicboGameController, ClearsTheBoardSlotBySlot) {

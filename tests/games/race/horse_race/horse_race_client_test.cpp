@@ -387,5 +387,24 @@ TEST(HorseRaceClient, AWinIsPaidInItsLaneAStackForEachTimeItPays) {
   }
 }
 
+// A won bet reaches the balance once its chips have come home, a while after its banner.
+TEST(HorseRaceClient, AWinReachesTheBalanceOnceItsChipsAreHome) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Tap("multiTab");
+    app.Slide("slider", 0.3);
+    app.Slide("slider#4", 0.5);
+    app.Tap("okBet");
+    app.WaitFor([&app] {
+      return std::ranges::any_of(
+          app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+    });
+    app.Wait(2.5);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000 - 300 - 350);
+    app.Settle();
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000 - 300 + 3 * 350);
+  });
+}
+
 }  // namespace
 }  // namespace quenby
