@@ -69,8 +69,11 @@ void ChipBetPanelController::InitListChipBet() {
 }
 
 Sequence ChipBetPanelController::AnimInitListChip(Owner&, ChipBetPanelController& bar) {
-  bar.GetNode().SetEnabled(false);
-  for (ChipBetItem& chip : bar._listChipBet) chip.SetActive(false);
+  // Only the chips hold back their taps: the strip scrolls and its arrows work meanwhile.
+  for (ChipBetItem& chip : bar._listChipBet) {
+    chip.SetActive(false);
+    chip.GetNode().SetEnabled(false);
+  }
   co_await Wait(0.1);
 
   bar._userMoney = UserController::GetInstance().BankRoll();
@@ -81,7 +84,7 @@ Sequence ChipBetPanelController::AnimInitListChip(Owner&, ChipBetPanelController
     co_await Wait(0.1);
   }
 
-  bar.GetNode().SetEnabled(true);
+  for (ChipBetItem& chip : bar._listChipBet) chip.GetNode().SetEnabled(true);
   bar._strip.SetFraction(0);
   bar.UpdateChipBetAvailStatus(bar._userMoney, true);
 }

@@ -35,7 +35,12 @@ TEST(ChipBar, OpensDimsAndScrollsByTheBalance) {
     bar.InitListChipBet();
     app.Wait(0.5);
     bar.UpdateChipBetAvailStatus(1000);  // must outlast the opening
+    // The chips hold back their taps until all are there, but the strip scrolls meanwhile.
     EXPECT_FALSE(app.CanTap("chip0"));
+    EXPECT_TRUE(app.CanTap("higherChips"));
+    app.Tap("higherChips");
+    app.Wait(0.5);
+    EXPECT_GT(strip.Fraction(), 0.2);
     bar.Dissmiss();  // must not cut the opening short
     app.Settle();
     bar.Show();
