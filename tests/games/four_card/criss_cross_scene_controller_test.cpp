@@ -12,6 +12,7 @@
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
@@ -654,6 +655,31 @@ TEST(CrissCrossSceneController, ARefusedLastBetOrRebetMakesNoTapSound) {
       app.Settle();
       // 50 is short of the two antes of 44 that were last bet.
       ExpectHeardOnlyWhenCovered(app, tap, 50, 1000);
+    });
+  }
+}
+
+// A chip or a Last Bet at the antes that the bankroll cannot cover names only what it lacks, both
+// antes counted.
+TEST(CrissCrossSceneController, AChipOrLastBetTooManyNamesTheShortfall) {
+  const struct {
+    const char* tap;
+    int bankroll;
+    int lacks;
+  } CASES[] = {
+      {"chip4", 130, 70},   // two antes of 100
+      {"lastBet", 50, 38},  // two antes of the 44 last bet
+  };
+  for (const auto& [tap, bankroll, lacks] : CASES) {
+    AtTable([&](lab::Driver& app) {
+      UserController::GetInstance().SetEnableBankroll(true);
+      app.Settle();
+      app.SetBankroll(bankroll);
+      app.Tap(tap);
+      app.Settle();
+      EXPECT_TRUE(app.Shows("Not enough chip in your bankroll!\nYou need " + std::to_string(lacks) +
+                            " chips.\nOpen bankroll management?"))
+          << tap;
     });
   }
 }

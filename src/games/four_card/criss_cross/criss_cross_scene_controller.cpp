@@ -38,6 +38,9 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   // shows.
   _opening.framesFirst = 1;
   _opening.trail = Opening::Trail::WithMoney;
+  // A chip or a Last Bet that the bankroll cannot cover names only what it lacks.
+  _chipRefusalNamesShortfall = true;
+  _lastBetRefusalNamesShortfall = true;
 }
 
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
