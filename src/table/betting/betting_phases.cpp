@@ -62,6 +62,19 @@ void BettingPhases::LayLastBet(bool tapped) {
   }
 }
 
+bool BettingPhases::CoversLastBet() {
+  const BettingPlan plan = _table.GetBettingPlan();
+  const BetPhase& ante = plan.phases[ANTE];
+  Stakes stakes;
+  SetStake(stakes, ante, _memory.LastBet(plan, ante));
+  return _table.CanLayLastBet(stakes);
+}
+
+bool BettingPhases::CoversRebet() {
+  const BettingPlan plan = _table.GetBettingPlan();
+  return _memory.Rebet(plan).Total() == 0 || _table.CanBet(_memory.RebetNeeds(plan));
+}
+
 void BettingPhases::SoundTakenLastBet(bool tapped) const {
   if (tapped && _plan.refusedLastBetsQuiet) SoundManager::PlayButtonTapSound();
 }
