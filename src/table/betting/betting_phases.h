@@ -98,10 +98,8 @@ class BettingPhases : public Owner {
   void Enter(size_t phase);
   // Hands the turn on after a skip, with the plan's pause.
   void PassOn();
-  // `dealDelay` replaces the plan's when the hand is dealt now; `inTap` when a button's tap closes
-  // the betting, so that a hand with no pause before it is dealt by that tap.
-  void Finish(std::optional<double> dealDelay = std::nullopt, bool skipped = false,
-              bool inTap = true);
+  // `dealDelay` replaces the plan's when the hand is dealt now.
+  void Finish(std::optional<double> dealDelay = std::nullopt, bool skipped = false);
   // `tapped` on its button, rather than laid by the table itself.
   void Rebet(bool tapped = false);
   // `scaled` by the table's speed.
