@@ -563,8 +563,9 @@ TEST(HighCardFlushSceneController, AnAllOrNothingWinStandsWithItsStakeOnceMore) 
         app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
         app.Tap("noBet");
         SecondsUntil(app, [&app] { return app.Shows("All same suit"); });
-        const std::vector<double> laid =
-            ChipsAppearing(app, [&app] { return !app.Shows("All same suit"); });
+        // Its win box shows once the stacks are laid.
+        const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+        const std::vector<double> laid = ChipsAppearing(app, [&] { return panel.IsShown(); });
         ASSERT_EQ(laid.size(), 4U) << testing::PrintToString(laid);
         Decimal money;
         for (const ShownStack& stack : StacksShown()) {
@@ -573,6 +574,27 @@ TEST(HighCardFlushSceneController, AnAllOrNothingWinStandsWithItsStakeOnceMore) 
         // As near as piles of six chips show it; winnings alone would come to 300 at the most.
         EXPECT_GT(money, 300);
         EXPECT_LE(money, 310);
+      },
+      FLUSH_RUSH_TAB);
+}
+
+// A won All Or Nothing's words stand beside the win box, and both go together.
+TEST(HighCardFlushSceneController, AnAllOrNothingWinKeepsItsWordsBesideTheWinBox) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Ids("Ah Kh Qh Jh Th 9h 8h 2s 3s 4s 5s"));
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Tap("noBet");
+        const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+        SecondsUntil(app, [&] { return panel.IsShown(); });
+        ASSERT_TRUE(panel.IsShown());
+        bool wordsStood = true;
+        while (panel.IsShown()) {
+          wordsStood &= app.Shows("All same suit");
+          app.Step();
+        }
+        EXPECT_TRUE(wordsStood);
+        EXPECT_FALSE(app.Shows("All same suit"));
       },
       FLUSH_RUSH_TAB);
 }
