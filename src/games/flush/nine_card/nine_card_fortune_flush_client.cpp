@@ -221,10 +221,11 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
   if (model.isRaise) {
     ShowRaise(Raise);
   } else {
-    // A fold is counted as a lost hand too; its ante has gone a moment before the hand ends.
+    // A fold is counted as a lost hand too; its ante has gone a moment before the hand ends, and
+    // stays counted in the bet until the hand does.
     ReportFold();
     StatController::HighCardFlush().ReportLose(_settingPanel.GameVariant());
-    CollectMainBets();
+    Collect(MAIN_BETS);
     co_await Beat(0.5);
   }
   co_await Beat(1);
