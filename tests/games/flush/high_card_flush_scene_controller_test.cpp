@@ -180,6 +180,25 @@ TEST(HighCardFlushSceneController, FlushRushPaysAnAnteASpotThenAnAnteATime) {
       FLUSH_RUSH_TAB);
 }
 
+// A won rush stands for 0.15 s a time it pays, 0.6 s for a flush of four, before its chips go
+// home, and the balance counts it once they have been half a second on their way.
+TEST(HighCardFlushSceneController, AFlushRushWinReachesTheBalanceAMomentAfterItsChips) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("Ah 3h 4h 5c 6h 9c 2d", "9s 5s 2s Td Js 3d 4s"));
+        app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+        app.Settle();
+        app.Play({"raise"});
+        app.Tap("raise");
+        SecondsUntil(app, [&] { return app.Shows("You win"); });
+        const std::string before = PanelMoney("userMoneyPanel");
+        EXPECT_NEAR(SecondsUntil(app, [&] { return PanelMoney("userMoneyPanel") != before; }),
+                    0.6 + 0.5, 0.06);
+        app.Settle();
+      },
+      FLUSH_RUSH_TAB);
+}
+
 // The Straight variant lights the player's straight over his seven cards alone, the community
 // cards lying face down aside: dealt and turned, a second, the seven a beat apart, and 0.75 s later
 // the straight is named.

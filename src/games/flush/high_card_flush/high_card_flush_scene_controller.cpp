@@ -476,9 +476,10 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   }
   const Decimal returned = Returned(FLUSH_RUSH_BETS);
   if (!showdown.isFold && rating.payOutRate >= 0) {
-    // The bigger the rush, the longer its win stands.
+    // The bigger the rush, the longer its win stands. The balance counts it once the chips have
+    // been half a second on their way home.
     co_await PayRush(rating.payOutRate);
-    co_await StandWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
+    co_await StandWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5), true);
   } else {
     co_await ShowBanner(Result::Lose, returned);
     co_await Beat(1.25);
