@@ -115,6 +115,16 @@ TEST(NineCardFortuneFlushClient, AFoldedAnteStaysInTheBetUntilTheHandEnds) {
   }
 }
 
+// The ante's OK keeps it as the ante's last bet, in the wallet too, before any side bet is
+// answered.
+TEST(NineCardFortuneFlushClient, TheAntesOkKeepsItAsTheLastBet) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"red", "chip2", "ok"});
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), 10);
+  });
+}
+
 // A won ante and raise are paid together: both their piles set off in the same frame.
 TEST(NineCardFortuneFlushClient, PaysTheAnteAndTheRaiseTogether) {
   AtTable(1000, [](lab::Driver& app) {
