@@ -12,6 +12,7 @@
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
@@ -151,6 +152,20 @@ TEST(CrissCrossSceneController, KeepsBothAntesLitUntilTheCardsSetOff) {
     EXPECT_EQ(MarkedSpot({"anteAcrossSpot", "acrossSpot"}), "acrossSpot");
     EXPECT_FALSE(AnteDownLit());
   });
+}
+
+// The antes' OK makes them the last bet, which the wallet keeps for the next table though no hand
+// is dealt; antes laid and not confirmed leave it as it was.
+TEST(CrissCrossSceneController, KeepsTheAntesConfirmedAsTheLastBetOnLeaving) {
+  for (const bool confirmed : {true, false}) {
+    AtTable([&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"chip2"});
+      if (confirmed) app.Play({"ok"});
+      app.Open("HighCardFlush");
+      EXPECT_EQ(UserController::GetInstance().LastBet(0), confirmed ? 10 : 44) << confirmed;
+    });
+  }
 }
 
 // The bonus is asked, and the hand dealt, as soon as the answer before is given. Clear takes the

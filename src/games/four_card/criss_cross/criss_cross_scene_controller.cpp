@@ -45,10 +45,15 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
 // answer before is given, and a rebet as soon as its chips are laid; Clear and Last Bet take the
 // buttons away for a moment, Clear for longer on a slower table, Last Bet for half a second at any
-// speed. Rebet lights the Across as it lays its chips. Last Bet and Rebet are heard only when the
-// bankroll covers them. A hand dealt by Rebet is not told to the analytics as a game started.
+// speed. The antes' OK makes them the last bet, in the wallet too. Rebet lights the Across as it
+// lays its chips. Last Bet and Rebet are heard only when the bankroll covers them. A hand dealt by
+// Rebet is not told to the analytics as a game started.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
+  return {.phases = {{.spot = Ante,
+                      .name = "Ante",
+                      .lastBetSlot = 0,
+                      .copies = {AnteDown},
+                      .lastBetFollowsConfirmed = true},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
           .askDelay = 0,
           .dealDelay = 0,
