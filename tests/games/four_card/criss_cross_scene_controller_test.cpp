@@ -29,6 +29,8 @@
 namespace quenby {
 namespace {
 
+bool AnteDownLit();
+
 bool ComesToShow(lab::Driver& app, const std::string& text) {
   while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows(text)) app.Wait(0.1);
   return app.Shows(text);
@@ -100,6 +102,70 @@ TEST(CrissCrossSceneController, DealsAFrameAfterTheBetsAreTaken) {
     for (; frames < 30 && CardsOnScreen().empty(); ++frames) app.Step();
     EXPECT_EQ(frames, 1);
   });
+}
+
+// The light stays on the bet last answered through the frame before the cards set off, and then
+// goes on to the Across; Rebet lights the Across as its tap lays the chips.
+TEST(CrissCrossSceneController, KeepsALightOnFromTheLastAnswerToTheAcross) {
+  const struct {
+    std::vector<std::string> before;
+    const char* tap;
+    const char* litAtTap;
+  } cases[] = {
+      {{"chip2", "ok"}, "noBet", "fiveCardSpot"},
+      {{"chip2", "ok", "enterBet", "chip1"}, "deal", "fiveCardSpot"},
+      {{}, "rebet", "acrossSpot"},
+  };
+  for (const auto& c : cases) {
+    AtTable([&](lab::Driver& app) {
+      const auto lit = [] {
+        return MarkedSpot({"anteAcrossSpot", "fiveCardSpot", "acrossSpot"}) +
+               (AnteDownLit() ? " and Ante Down" : "");
+      };
+      app.Settle();
+      for (const std::string& tap : c.before) app.Play({tap});
+      app.Tap(c.tap);
+      ASSERT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << c.tap;
+      EXPECT_EQ(lit(), c.litAtTap) << c.tap;
+      app.Step();
+      EXPECT_EQ(lit(), "acrossSpot") << c.tap;
+    });
+  }
+}
+
+// With the bonus switched off, OK deals on the antes, which stay lit until the cards set off.
+TEST(CrissCrossSceneController, KeepsBothAntesLitUntilTheCardsSetOff) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::CrissCrossPokerFiveCardBonusOption, 0);
+  });
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Play({"chip2"});
+    // The antes' OK, which deals here.
+    app.Tap("deal");
+    ASSERT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(MarkedSpot({"anteAcrossSpot", "acrossSpot"}), "anteAcrossSpot");
+    EXPECT_TRUE(AnteDownLit());
+    app.Step();
+    EXPECT_EQ(MarkedSpot({"anteAcrossSpot", "acrossSpot"}), "acrossSpot");
+    EXPECT_FALSE(AnteDownLit());
+  });
+}
+
+// The antes' OK makes them the last bet, which the wallet keeps for the next table though no hand
+// is dealt; antes laid and not confirmed leave it as it was.
+TEST(CrissCrossSceneController, KeepsTheAntesConfirmedAsTheLastBetOnLeaving) {
+  for (const bool confirmed : {true, false}) {
+    AtTable([&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"chip2"});
+      if (confirmed) app.Play({"ok"});
+      app.Open("HighCardFlush");
+      EXPECT_EQ(UserController::GetInstance().LastBet(0), confirmed ? 10 : 44) << confirmed;
+    });
+  }
 }
 
 // The bonus is asked, and the hand dealt, as soon as the answer before is given. Clear takes the
@@ -523,8 +589,9 @@ TEST(CrissCrossSceneController, LeavesTheLastHandOnTheFeltUntilTheNextBets) {
   });
 }
 
-// Rebet and Last Bet that the bankroll no longer covers clear the felt and leave the chips to hand.
-TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
+// Rebet and Last Bet that the bankroll no longer covers are refused before the felt is cleared:
+// the hand stays, and so do they, until a bankroll that covers them lets them clear it.
+TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandLeavesTheHandOnTheFelt) {
   for (const std::string button : {"rebet", "lastBet"}) {
     RunApp({.table = "CrissCrossPoker"}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
@@ -533,9 +600,17 @@ TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
       app.Play({button});
       EXPECT_TRUE(app.CanTap("dialogOk")) << button;
       app.Play({"dialogOk"});
-      EXPECT_FALSE(app.Shows("Two pair")) << button;
-      EXPECT_TRUE(app.CanTap("chip1")) << button;
-      EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << button;
+      app.Wait(3);
+      EXPECT_TRUE(app.Shows("Total:")) << button;
+      EXPECT_TRUE(app.Shows("Across, middle")) << button;
+      EXPECT_FALSE(app.CanTap("chip1")) << button;
+      EXPECT_TRUE(app.CanTap("lastBet")) << button;
+      EXPECT_TRUE(app.CanTap("rebet")) << button;
+
+      app.SetBankroll(1000);
+      app.Play({button});
+      EXPECT_FALSE(app.Shows("Total:")) << button;
+      EXPECT_FALSE(app.CanTap("dialogOk")) << button;
     });
   }
 }
