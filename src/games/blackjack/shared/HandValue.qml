@@ -7,6 +7,8 @@ import QtQuick
 import Quenby
 
 HandRankLabel {
+    id: badge
+
     required property HandPlace hand
     property int side: 1
     property bool low: false
@@ -23,8 +25,8 @@ HandRankLabel {
     property real placeX: besideX
 
     Binding on placeX {
-        when: hand.count > 0
-        value: besideX
+        when: badge.hand.count > 0
+        value: badge.besideX
         restoreMode: Binding.RestoreNone
     }
 
