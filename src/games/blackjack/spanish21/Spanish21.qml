@@ -71,10 +71,10 @@ SpotTable {
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     // Match Down waits for the hole card while split hands are played, so it stands out to the
-    // left of the third hand, below its value, and of its stake; Match Up is settled at the deal and
-    // takes the place of that stake, clear of Match Down's caption. Push 22 and Bet the Bust wait
-    // for the dealer's hand, and stand in a row of their own above the arc of the others, each
-    // caption clear of the spot below.
+    // left of the third hand and of its stake; Match Up is settled at the deal and takes the place
+    // of that stake, clear of Match Down's caption. Push 22 and Bet the Bust wait for the dealer's
+    // hand, and stand in a row of their own above the arc of the others, each caption clear of the
+    // spot below.
     BetSpot { id: matchUpSpot; at: Qt.point(620, 740); text: "Match Up"; side: true }
     BetSpot { id: matchDownSpot; at: Qt.point(464, 598); text: "Match Down"; side: true }
     BetSpot { id: acePlusSpot; at: Qt.point(620, 740); text: "Ace Plus"; side: true }
