@@ -31,7 +31,7 @@ HandRankLabel {
     }
 
     x: placeX - width / 2
-    y: below ? hand.y + Theme.cardHeight * hand.scale / 2 + 3
+    y: below ? hand.y + Theme.cardHeight * hand.scale / 2 + 8
              : hand.y + (low ? 56 : -56) * hand.scale - height / 2
     z: 4
     minimumWidth: 110

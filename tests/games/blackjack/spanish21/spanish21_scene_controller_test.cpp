@@ -595,31 +595,41 @@ TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
 }
 
 // No card lies on a hand's value at any moment, at rest, landing or flying in from the shoe: not
-// through hits to the one hand, a split and a second split of its first hand, nor two second
-// splits that leave four hands, nor the dealer's draws and the sweep after them, at every shape of
-// screen.
+// through hits to the one hand, a split and a second split of its first hand, two second splits
+// that leave four hands, nor Blackjack Switch's swap of the two hands' second cards, nor the
+// dealer's draws and the sweep after them, at every shape of screen.
 TEST(Spanish21SceneController, NoCardEverLiesOnAHandsValue) {
+  using enum BlackjackVariant;
   const struct {
+    BlackjackVariant variant;
     const char* cards;
     std::vector<std::string> taps;
   } rounds[] = {
-      {"6d 7c 7s 5h 2d 2c 3h 2s 3d 4h", {"hit", "hit", "stand"}},
-      {"9d 8c 8s 8h 8d 7c 3s 4h 2d 3c 5h 2s 4c 3d",
+      {Standard, "6d 7c 7s 5h 2d 2c 3h 2s 3d 4h", {"hit", "hit", "stand"}},
+      {Standard,
+       "9d 8c 8s 8h 8d 7c 3s 4h 2d 3c 5h 2s 4c 3d",
        {"split", "split", "hit", "hit", "stand", "hit", "hit", "stand", "hit", "stand"}},
-      {"9d 7c 8s 8h 8d 8c 3s 4h 5h 2s 4c 3d 2c 5d 4d",
+      {Standard,
+       "9d 7c 8s 8h 8d 8c 3s 4h 5h 2s 4c 3d 2c 5d 4d",
        {"split", "split", "stand", "stand", "split", "hit", "stand", "hit", "stand"}},
+      {BlackjackSwitch, "9s 8s Ks 6s 5s Kc Js 2d 3c", {"switch", "hit"}},
   };
   for (const auto& [width, height] :
        {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}, {1080, 1920}}) {
     for (const auto& round : rounds) {
       SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + round.cards);
-      RunApp({.table = "Spanish21", .width = width, .height = height}, [&](lab::Driver& app) {
-        app.SetBankroll(1000);
-        app.Cards(Ids(round.cards));
-        for (const std::string& step : OPENING) app.Play({step});
-        app.Play({"nobust"});
-        EXPECT_THAT(CardsOnValuesThrough(app, round.taps, 14), testing::IsEmpty());
+      const lab::TempFolder data;
+      PrepareStore(data, [&](Store& store) {
+        store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(round.variant));
       });
+      RunApp({.table = "Spanish21", .dataFolder = data.Path(), .width = width, .height = height},
+             [&](lab::Driver& app) {
+               app.SetBankroll(1000);
+               app.Cards(Ids(round.cards));
+               for (const std::string& step : OPENING) app.Play({step});
+               app.Play({"nobust"});
+               EXPECT_THAT(CardsOnValuesThrough(app, round.taps, 14), testing::IsEmpty());
+             });
     }
   }
 }
