@@ -39,12 +39,13 @@ SpotTable {
     SplitPlace { id: potCards6; at: Qt.point(1450, 540) }
 
     // The cards come from the shoe on the right, over the upper corners of the hands on their way:
-    // the dealer's value stands on his left, and the player's under the cards' lower edge, the one
-    // hand's on the left clear of the ante and the split hands' each under its own.
+    // the dealer's value stands on his left, and the player's under the cards' lower edge. The one
+    // hand's stands on its right, past a doubled stake and clear of a Super Bonus's piles on the
+    // left; the split hands' each under its own.
     HandValue { id: dealerHand; hand: dealerCards; side: -1 }
     // The dealer's words, typed to the left of his cards, above the insurance spots.
     MessageLabel { id: dealerMessage; x: 606 - width / 2; y: 108; height: 50; z: 4; textSize: 22 }
-    HandValue { id: userHand; hand: userCards; side: -1; below: true }
+    HandValue { id: userHand; hand: userCards; below: true; gap: 40 }
     HandValue { id: potHand1; hand: potCards1; side: 0; below: true }
     HandValue { id: potHand2; hand: potCards2; side: 0; below: true }
     HandValue { id: potHand3; hand: potCards3; side: 0; below: true }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -632,6 +633,25 @@ TEST(Spanish21SceneController, NoCardEverLiesOnAHandsValue) {
              });
     }
   }
+}
+
+// A Super Bonus's ten piles, laid left of the ante, leave the hand's value clear.
+TEST(Spanish21SceneController, ASuperBonusLeavesTheHandsValueClear) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7d 9c 7s 7s 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    app.Tap("hit");
+    std::vector<std::string> covered;
+    size_t most = 0;
+    for (double t = 0; t < 10; t += 0.1) {
+      app.Wait(0.1);
+      most = std::max(most, StacksShown().size());
+      for (std::string& chip : lab::ChipsOn("userHand")) covered.push_back(std::move(chip));
+    }
+    EXPECT_GE(most, 10U);
+    EXPECT_THAT(covered, testing::IsEmpty());
+  });
 }
 
 // A split moves the pair's second card a fifth of a second after the first, and gives its two new
