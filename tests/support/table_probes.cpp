@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
+#include "lab/screen.h"
 #include "table/chips/chip_mover.h"
 #include "table/scene/base_game_scene.h"
 
@@ -392,6 +393,22 @@ void ExpectHeardOnlyWhenCovered(lab::Driver& app, const std::string& control, De
   app.Wait(0.5);
   app.SetBankroll(covering);
   EXPECT_EQ(TapsHeard(app, control), 1U) << control;
+}
+
+std::vector<std::string> CardsOnValuesThrough(lab::Driver& app,
+                                              const std::vector<std::string>& taps, double after) {
+  std::vector<std::string> covered;
+  const auto look = [&] {
+    app.Wait(0.05);
+    for (std::string& name : lab::NamesOnCards()) covered.push_back(std::move(name));
+    for (std::string& words : lab::WordsOnTheTable()) covered.push_back(std::move(words));
+  };
+  for (const std::string& tap : taps) {
+    for (double t = 0; t < 10 && !app.CanTap(tap); t += 0.05) look();
+    app.Tap(tap);
+  }
+  for (double t = 0; t < after; t += 0.05) look();
+  return covered;
 }
 
 }  // namespace quenby

@@ -156,4 +156,10 @@ struct EffectsHeard : AudioOutput {
   std::vector<std::string> heard;
 };
 
+// Taps through `taps`, each once it is offered, and lets `after` seconds more pass, looking every
+// twentieth of a second for a card on a hand's value or words of the table on a card; tells what
+// it found.
+std::vector<std::string> CardsOnValuesThrough(lab::Driver& app,
+                                              const std::vector<std::string>& taps, double after);
+
 }  // namespace quenby
