@@ -345,6 +345,45 @@ TEST(PokerStudController, TheTableWaitsWhileDealerNotQualifiedIsTyped) {
   });
 }
 
+// A hand that loses keeps its chips under the banner; they go to the dealer with the hands' names,
+// two seconds on. A tie's go back to the player as late.
+TEST(PokerStudController, ALostOrTiedHandsChipsStayUntilTheNamesGo) {
+  const char* deals[] = {"2s 3c 5d 8h Jc  As Ks 7s 4c 2d", "As Kc 9d 7h 4c  Ah Kd 9s 7c 4s"};
+  for (const char* cards : deals) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "noBet", "noBet"});
+      app.Tap("bet");
+      SecondsUntil(app, [&] { return app.Shows("You lose") || app.Shows("Push"); });
+      const std::map<long, int> staked = StacksWithin("chipLayer");
+      const double named = SecondsUntil(app, [&] { return !app.Shows("Ace high"); });
+      EXPECT_NEAR(named, 2, 0.1) << cards;
+      EXPECT_EQ(StacksWithin("chipLayer"), staked) << cards << ": the chips went before the names";
+      app.Wait(0.5);
+      EXPECT_NE(StacksWithin("chipLayer"), staked) << cards;
+    });
+  }
+}
+
+// A folded hand stays named beside the dealer's while the cards are taken, until they have gone.
+TEST(PokerStudController, AFoldedHandStaysNamedUntilItsCardsHaveGone) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3c 5d 8h Jc  As Ks 7s 4c 2d"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    SecondsUntil(app, CardsMoved());
+    app.Wait(1);
+    EXPECT_TRUE(app.Shows("Jack high"));
+    EXPECT_TRUE(app.Shows("Ace high"));
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    EXPECT_FALSE(app.Shows("Jack high"));
+    EXPECT_FALSE(app.Shows("Ace high"));
+  });
+}
+
 // The banner of the hand's result stands through the Power Play's, whose words and amount stand
 // above it, where both read.
 TEST(PokerStudController, ThePowerPlaysWinReadsOverTheBannerOfTheHand) {

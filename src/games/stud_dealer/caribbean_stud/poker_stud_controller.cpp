@@ -238,8 +238,12 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
     co_await LayStacksOfStake(
         Raise, {.stake = round[Ante].stake, .payTime = 1, .gap = 0.1, .besideGap = 0.2});
     co_await ShowBanner(outcome, Returned(MAIN_BETS));
-  } else {
+  } else if (outcome == Result::Win) {
+    // Against a dealer who does not qualify the ante alone is paid, and the banner tells it.
     co_await ShowOutcome(outcome, MAIN_BETS);
+  } else {
+    // A lost or tied hand's chips stay on the felt with the hands' names.
+    co_await ShowBanner(outcome, Returned(MAIN_BETS));
   }
   ReportHandPoker(result.userHand);
   co_await Beat(2);
@@ -268,7 +272,7 @@ Sequence PokerStudController::AnimPowerPlayResult() {
   co_await Beat(0.5);
 }
 
-// The folded hand stays named and lit beside the dealer's until the cards go.
+// The folded hand stays named beside the dealer's until the cards have gone.
 Sequence PokerStudController::AnimFoldAndRestart() {
   ReportFold();
   // The panels keep the folded bets until the table is cleared.
@@ -290,11 +294,12 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   RatePanel::IncreaseCounter();
 }
 
+// A folded hand's names stand until the cards have gone; after a showdown they have gone already.
 Sequence PokerStudController::AnimCleanUp(RoundEnd how) {
-  HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
+  HideHandRanks();
   CloseRound(how);
 }
 
