@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
 #include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "services/analytics/anal_manager.h"
 #include "services/analytics/analytics_client.h"
@@ -566,6 +571,33 @@ TEST(PokerStudController, ARebetWaitsAtTheRaiseAndIsNoGameStarted) {
     app.Play({"fold"});
     app.Settle();
     EXPECT_EQ(*starts, 1);
+  });
+}
+
+// A folded round's time is told as the hand is folded, not once its cards have gone, and the next
+// round's clock starts once its cards have gone.
+TEST(PokerStudController, AFoldedRoundsTimeEndsAtTheFold) {
+  const lab::TempFolder data;
+  RunApp({.table = "StudPoker", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Wait(2);
+    const double played = Clock::Time() - AnalManager::GetInstance().RoundStartTime();
+    app.Tap("fold");
+    const double folded = Clock::Time();
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    EXPECT_GT(AnalManager::GetInstance().RoundStartTime(), folded + 2);
+    QFile file(QString::fromStdString(data.Path() + "/analytics.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<int> times;
+    while (!file.atEnd()) {
+      const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+      if (line["parameter"] == "RoundTime") times.push_back(line["value"].toString().toInt());
+    }
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times.back(), static_cast<int>(played));
   });
 }
 

@@ -5,6 +5,7 @@
 #include "app/text/hand_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_utils.h"
+#include "services/analytics/anal_manager.h"
 
 namespace quenby {
 namespace {
@@ -274,6 +275,8 @@ Sequence PokerStudController::AnimPowerPlayResult() {
 
 // The folded hand stays named beside the dealer's until the cards have gone.
 Sequence PokerStudController::AnimFoldAndRestart() {
+  // The round's time ends at the fold, and the next one's starts as betting opens.
+  AnalManager::GetInstance().LogRoundEnd();
   ReportFold();
   // The panels keep the folded bets until the table is cleared.
   SweepChips(FOLDED_BETS);
@@ -288,8 +291,9 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   } else {
     co_await Beat(0.5);
   }
-  const RoundEnd end{.showAds = false, .autoRebet = false};
+  const RoundEnd end{.showAds = false, .autoRebet = false, .logsRoundTime = false};
   co_await AnimCleanUp(end);
+  AnalManager::GetInstance().LogRoundStart();
   // A folded hand shows no advert and never brings the rate prompt, but it counts towards it.
   RatePanel::IncreaseCounter();
 }
