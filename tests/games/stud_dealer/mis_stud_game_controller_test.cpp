@@ -105,6 +105,28 @@ TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
   });
 }
 
+// The ante's button and a side bet's read OK, also where nothing follows them and OK deals; only
+// the six-card bonus's reads Deal.
+TEST(MisStudGameController, OnlyTheSixCardBonusReadsDeal) {
+  const struct {
+    std::vector<std::string> off, bets;
+  } cases[] = {{{"optionSixCardBet"}, {"chip3", "ok", "enterBet", "chip2"}},
+               {{"optionSixCardBet", "optionThreeCardBet"}, {"chip3"}}};
+  for (const auto& [off, bets] : cases) {
+    AtTable([&](lab::Driver& app) {
+      app.Play({"settings"});
+      for (const std::string& option : off) app.Play({option});
+      app.Play({"close"});
+      for (const std::string& bet : bets) app.Play({bet});
+      EXPECT_TRUE(app.CanTap("OK")) << off.size();
+      EXPECT_FALSE(app.CanTap("Deal")) << off.size();
+      app.Tap("OK");
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << off.size();
+      app.Settle();
+    });
+  }
+}
+
 // The last answer deals in its tap, and the deal lets a frame pass before the trail leaves the last
 // bet asked and the cards fly; Rebet marks the third street as it lays the bets, and deals in the
 // tap, so its cards fly a frame on.

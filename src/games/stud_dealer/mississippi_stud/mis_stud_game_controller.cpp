@@ -93,6 +93,9 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
       .speedAtRebet = true,
       .clearPause = 0.5,
       .clearHidesChips = true,
+      // The ante's and each side bet's button reads OK, also where it deals; only the six-card
+      // bonus's reads Deal.
+      .dealReadsLastListed = true,
       // A hand that Rebet lays again is not told to the analytics as a game started.
       .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
