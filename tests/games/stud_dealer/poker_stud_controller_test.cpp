@@ -574,6 +574,28 @@ TEST(PokerStudController, ARebetWaitsAtTheRaiseAndIsNoGameStarted) {
   });
 }
 
+// The light that circles a bet spot waits where it was while it is away, and goes on from there
+// at the next spot: it is taken from the raise as the dealer's cards turn, and comes to the Power
+// Play's result.
+TEST(PokerStudController, TheTrailGoesOnFromWhereItWasAway) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ks Kc 5s 8d 2h  Qc 7d 4h 3c 9s"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("bet");
+    const Node trail = Scenes::Root().Find("trail");
+    const auto turned = [&] { return trail.Get("progress").AsDouble(); };
+    SecondsUntil(app, [&] { return !trail.IsShown(); });
+    const double left = turned();
+    app.Wait(1);
+    EXPECT_DOUBLE_EQ(turned(), left);
+    SecondsUntil(app, [&] { return trail.IsShown(); });
+    EXPECT_NEAR(turned(), left, 0.02);
+    app.Settle();
+  });
+}
+
 // A folded round's time is told as the hand is folded, not once its cards have gone, and the next
 // round's clock starts once its cards have gone.
 TEST(PokerStudController, AFoldedRoundsTimeEndsAtTheFold) {
