@@ -628,6 +628,30 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
   });
 }
 
+// A bonus's words go at once when its result has been told, the hand's name with them: the
+// three-card and six-card bonuses' after a fold, and All Or Nothing's as the hand goes on.
+TEST(MisStudGameController, ABonusesWordsGoAtOnceWhenItsResultIsTold) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As 2c Ks Tc Qs 6s"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("fold");
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No three card bonus win"));
+    EXPECT_FALSE(app.Shows("\nKing high"));
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No six card bonus win"));
+    EXPECT_FALSE(app.Shows("\nAce high"));
+    app.Settle();
+  });
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3c 4h 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "Lose All or Nothing bet"));
+    app.Settle();
+  });
+}
+
 // Opening the table wipes Flush Rush's stale figures once, as it does the table's own; hands that
 // Flush Rush already has on record stay.
 TEST(MisStudGameController, FlushRushWipesStaleFiguresOnceAndKeepsTheHandsOnRecord) {

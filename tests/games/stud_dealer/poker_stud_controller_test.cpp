@@ -389,6 +389,23 @@ TEST(PokerStudController, AFoldedHandStaysNamedUntilItsCardsHaveGone) {
   });
 }
 
+// A side bet's words go at once when its result has been told: a lost six-card bonus's as the
+// decision comes, a lost Power Play's as the table is cleared, and the light with them.
+TEST(PokerStudController, ASideBetsWordsGoAtOnceWhenItsResultIsTold) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    // A queen high that the dealer's ace-king beats: both side bets are lost.
+    app.Cards(Ids("Qs 3c 5d 8h Jc  Ac Kd 7d 4h 3d"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"});
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No six card bonus win"));
+    app.Settle();
+    app.Tap("bet");
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No Power Play bonus win"));
+    EXPECT_EQ(MarkedSpot({"powerPlaySpot"}), "none");
+    app.Settle();
+  });
+}
+
 // The banner of the hand's result stands through the Power Play's, whose words and amount stand
 // above it, where both read.
 TEST(PokerStudController, ThePowerPlaysWinReadsOverTheBannerOfTheHand) {

@@ -136,7 +136,8 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(0.65);
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  // Its pay row stays lit through the hand.
+  // Its words go at once; its pay row stays lit through the hand.
+  _miscController.Reset();
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
   MoveTrailTo(Raise);
@@ -270,6 +271,9 @@ Sequence PokerStudController::AnimPowerPlayResult() {
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
   reveal.aboveBanner = true;
   co_await RevealSideBet(InStacksOfStake(reveal), POWER_PLAY_REVEAL);
+  // Its words and the trail go at once; the trail comes back at the ante as betting opens.
+  _miscController.Reset();
+  _trail.Dissmiss();
   co_await Beat(0.5);
 }
 

@@ -151,6 +151,8 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
   const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
   // Its cards and its row stay lit until the hand's own rating takes over.
   co_await RevealSideBet(InStacksOfStake(reveal), ALL_OR_NOTHING_REVEAL);
+  // Its words go at once as the hand goes on.
+  _miscController.Reset();
   MoveTrailTo(DecisionPhase());
 }
 
@@ -433,7 +435,8 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   const SideBetReveal reveal{ThreeCardBonus, {}, "No three card bonus win"};
   // Its cards and its row stay lit until the six-card bonus lights its own, or the cards are taken.
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
-  // Its result told, the texts are cleared and the trail with them.
+  // Its result told, the texts are cleared at once and the trail with them.
+  _miscController.Reset();
   _trail.Dissmiss();
 }
 
@@ -457,7 +460,8 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  // The trail leaves the bonus with its texts, until betting opens at the ante.
+  // The trail leaves the bonus with its texts, at once, until betting opens at the ante.
+  _miscController.Reset();
   _trail.Dissmiss();
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }
