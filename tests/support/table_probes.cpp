@@ -315,6 +315,13 @@ double FadeOutTime(lab::Driver& app, const std::string& caption, const std::stri
   return SecondsUntil(app, [&] { return node.Alpha() == 0; });
 }
 
+bool GoesAtOnce(lab::Driver& app, const std::string& caption, const std::string& text) {
+  const Node node = BaseGameScene::Instance->GetNode().Find(caption);
+  SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });
+  SecondsUntil(app, [&] { return !app.Shows(text) || node.Alpha() < 1; });
+  return !app.Shows(text);
+}
+
 Decimal WinPanelAmount() {
   const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
   return Decimal::Parse(amount.GetText()).value_or(-1);

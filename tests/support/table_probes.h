@@ -99,6 +99,8 @@ std::vector<double> ChipsLandingNear(lab::Driver& app, const std::string& contro
 // text at full strength, and then for it to go: the seconds from the start of its fading out to
 // its end, 0 where it goes at once.
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
+// The same, telling whether the caption goes all at once, with no fade, as it is hidden.
+bool GoesAtOnce(lab::Driver& app, const std::string& caption, const std::string& text);
 
 // The amount that the side-bet win panel reads.
 Decimal WinPanelAmount();
