@@ -250,6 +250,9 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
           // The end of a hand has waited already, and swept its cards.
           .autoRebetDelay = 0,
           .fixedPhaseWaits = true,
+          // A change of variant that takes back the bet being asked, and leaves none to ask,
+          // waits for Fortune's No before it deals.
+          .takenBackAwaitsNo = true,
           .dealReadsLastListed = true};
 }
 

@@ -141,7 +141,12 @@ void BettingPhases::TakeBack(const std::vector<SpotId>& spots) {
     return Revise();
   }
   const std::optional<size_t> next = EnabledFrom(first - _plan.phases.begin());
-  // Nothing is left to ask: the hand is dealt on the bets that stay.
+  // Nothing is left to ask: the hand is dealt on the bets that stay, or once the first bet taken
+  // back is answered No.
+  if (!next && _plan.takenBackAwaitsNo) {
+    _phase = first - _plan.phases.begin();
+    return Become(State::Asking, {SkipChoice()});
+  }
   if (!next) {
     _phase = now - _plan.phases.begin();
     return Finish();

@@ -63,7 +63,8 @@ class BettingPhases : public Owner {
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
   // Returns the chips of these bets. Once the ante is laid, the player is asked again from the
-  // first of them, or from the first bet after it that is offered, and dealt when none is.
+  // first of them, or from the first bet after it that is offered, and dealt when none is (or, as
+  // the plan may have it, offered the first one's No alone).
   void TakeBack(const std::vector<SpotId>& spots);
   // Ignored unless a spot is taking chips.
   void AddChip(Decimal chip);
