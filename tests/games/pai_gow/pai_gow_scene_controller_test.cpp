@@ -1416,6 +1416,27 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
   });
 }
 
+// With the automatic rebet, what a hand brings back reaches the balance with the next hand's bets:
+// it goes from what the hand left straight to what the new bets leave, never showing the return
+// by itself.
+TEST(PaiGowSceneController, AnAutomaticRebetShowsTheReturnWithTheNextBets) {
+  AtPaiGowRebettingByItself([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Cards(FOUL_DEALT);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    int highest = 0;
+    for (int step = 0; step < 1200 && !app.CanTap("finish"); ++step) {
+      highest = std::max(highest, PanelAmount("userMoneyPanel"));
+      app.Wait(0.05);
+    }
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(app.Bankroll(), 1000);
+    EXPECT_EQ(highest, 1000);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000);
+  });
+}
+
 // An automatic rebet is heard as a tap on Rebet once the hand's cards are swept.
 TEST(PaiGowSceneController, AnAutomaticRebetIsHeardAsATap) {
   AtPaiGowRebettingByItself([](lab::Driver& app) {
