@@ -401,7 +401,8 @@ bool BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool 
     if (isLastBet) _table.OnLastBetLaid();
     laid = true;
   }
-  if (pause <= 0) {
+  // A refused stake leaves the turn's buttons standing as they were.
+  if (pause <= 0 || !laid) {
     Enter(_phase);
     return laid;
   }
