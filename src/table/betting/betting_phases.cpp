@@ -56,6 +56,21 @@ void BettingPhases::LastBetNow() {
   if (_state == State::Entering) LayLastBet();
 }
 
+bool BettingPhases::CoversLastBet() {
+  const BettingPlan plan = _table.GetBettingPlan();
+  const BetPhase& ante = plan.phases[ANTE];
+  // With the ante off, Last Bet opens on a question and lays nothing.
+  if (!ante.enabled) return true;
+  Stakes stakes;
+  SetStake(stakes, ante, _memory.LastBet(plan, ante));
+  return _table.CanLayLastBet(stakes);
+}
+
+bool BettingPhases::CoversRebet() {
+  const BettingPlan plan = _table.GetBettingPlan();
+  return _memory.Rebet(plan).Total() == 0 || _table.CanBet(_memory.RebetNeeds(plan));
+}
+
 void BettingPhases::LayLastBet(bool tapped) {
   const Decimal amount =
       Phase().lastBetLaysAnte ? _stakes[_plan.phases[ANTE].spot] : _memory.LastBet(_plan, Phase());

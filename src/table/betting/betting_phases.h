@@ -56,6 +56,10 @@ class BettingPhases : public Owner {
   // Opens for the ante with its last bet laid, as the Last Bet button lays it, or with nothing laid
   // when it can't be.
   void LastBetNow();
+  // Whether the bankroll covers what the two above would lay, telling the player if not: for a
+  // table that offers them before betting has opened.
+  bool CoversLastBet();
+  bool CoversRebet();
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
   // Returns the chips of these bets. Once the ante is laid, the player is asked again from the

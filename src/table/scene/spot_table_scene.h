@@ -52,6 +52,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void RebetNow() { _betting.RebetNow(); }
   // Opens for the ante with the last hand's ante laid, if the bankroll covers it.
   void LastBetNow() { _betting.LastBetNow(); }
+  // Whether the bankroll covers what the two above would lay, telling the player if not.
+  bool CoversLastBet() { return _betting.CoversLastBet(); }
+  bool CoversRebet() { return _betting.CoversRebet(); }
   // Gives back what lies on these spots; past the ante the player is asked for them again.
   void TakeBackBets(const std::vector<SpotId>& spots) { _betting.TakeBack(spots); }
   // The bet whose No Bet was the last answer before the deal, if it was one.

@@ -522,8 +522,9 @@ TEST(CrissCrossSceneController, LeavesTheLastHandOnTheFeltUntilTheNextBets) {
   });
 }
 
-// Rebet and Last Bet that the bankroll no longer covers clear the felt and leave the chips to hand.
-TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
+// Rebet and Last Bet beside the finished hand ask the bankroll first. Refused, the hand stays on
+// the felt beside the same two buttons; once the bankroll covers them, they clear it and lay.
+TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandLeavesItOnTheFelt) {
   for (const std::string button : {"rebet", "lastBet"}) {
     RunApp({.table = "CrissCrossPoker"}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
@@ -532,9 +533,15 @@ TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
       app.Play({button});
       EXPECT_TRUE(app.CanTap("dialogOk")) << button;
       app.Play({"dialogOk"});
-      EXPECT_FALSE(app.Shows("Two pair")) << button;
-      EXPECT_TRUE(app.CanTap("chip1")) << button;
-      EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << button;
+      EXPECT_TRUE(app.Shows("Total:")) << button;
+      EXPECT_TRUE(app.CanTap("lastBet")) << button;
+      EXPECT_TRUE(app.CanTap("rebet")) << button;
+      EXPECT_FALSE(app.CanTap("chip1")) << button;
+
+      app.SetBankroll(1000);
+      app.Play({button});
+      EXPECT_FALSE(app.Shows("Total:")) << button;
+      EXPECT_EQ(BaseGameScene::Instance->IsGamePlaying(), button == "rebet") << button;
     });
   }
 }

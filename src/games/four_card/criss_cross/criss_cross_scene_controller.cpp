@@ -270,12 +270,23 @@ void CrissCrossSceneController::OpenBetting() {
     return;
   }
   _chipBetPanel.Dissmiss();
-  // These clear the felt without a tap's sound; the bets laid after it are heard by their chips.
+  OfferNextBets();
+}
+
+// These clear the felt without a tap's sound; the bets laid after it are heard by their chips.
+void CrissCrossSceneController::OfferNextBets() {
   std::vector<Choice> choices{
-      {"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
-      Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })};
+      {"lastBet", "Last Bet", [this] { ClearFeltFor(NextBets::LastBet); }},
+      Choice::Main("rebet", "Rebet", [this] { ClearFeltFor(NextBets::Rebet); })};
   for (Choice& choice : choices) choice.silent = true;
   _buttons.Show(std::move(choices));
+}
+
+// The bankroll is asked first: refused, the hand stays on the felt beside the same two buttons.
+void CrissCrossSceneController::ClearFeltFor(NextBets next) {
+  const bool covered = next == NextBets::Rebet ? CoversRebet() : CoversLastBet();
+  if (!covered) return OfferNextBets();
+  _clearing = AnimClearFelt(next);
 }
 
 // A moment for the hand, then the cards go; the next bets follow once the result has begun to fade,

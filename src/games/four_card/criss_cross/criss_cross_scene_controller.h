@@ -41,6 +41,8 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   enum class NextBets { Open, LastBet, Rebet };
   // Clears the hand left on the felt, then opens betting, or lays the next bets as Last Bet or
   // Rebet does.
+  void OfferNextBets();
+  void ClearFeltFor(NextBets next);
   Sequence AnimClearFelt(NextBets next);
 
   CrissCrossSettingPanel _settingPanel;
