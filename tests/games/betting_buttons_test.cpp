@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/catalogue/game_catalogue.h"
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "engine/core/store.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -32,6 +35,26 @@ TEST(BettingButtons, ARefusedLastBetLeavesTheButtonsStanding) {
       EXPECT_FALSE(app.CanTap("clear")) << table << ": nothing was laid";
     });
   }
+}
+
+// With side bets alone, Ultimate asks for its trips beside Rebet. A Rebet the bankroll cannot
+// cover leaves that question standing once the notice is answered.
+TEST(BettingButtons, ARefusedRebetLeavesUltimatesTripsQuestionStanding) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) +
+                     Utility::GetGameNameFromGameType(GameType::ULTIMATE_TEXAS_HOLDEM),
+                 1);
+  });
+  RunApp({.table = "UltimateTexasHoldem", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("rebet"));
+    app.SetBankroll(10);
+    app.Tap("rebet");
+    AnswerTheNotice(app);
+    EXPECT_TRUE(app.CanTap("enterBet"));
+    EXPECT_TRUE(app.CanTap("rebet"));
+  });
 }
 
 }  // namespace

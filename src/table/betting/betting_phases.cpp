@@ -354,8 +354,10 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped, bool i
 void BettingPhases::Rebet(bool tapped) {
   const Stakes stakes = _memory.Rebet(_plan);
   if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) {
-    // Refused beside a laid ante, the turn stands with its chips.
+    // Refused beside a laid ante, the turn stands with its chips; beside the first question, the
+    // question stands.
     if (_state == State::Entering && _stakes.Total() > 0) return Enter(_phase);
+    if (_state == State::Asking && _stakes.Total() == 0) return Ask(_phase);
     return Restart();
   }
   SoundTakenLastBet(tapped);

@@ -238,6 +238,23 @@ TEST(BettingPhases, ARefusedLastBetLeavesTheButtonsStanding) {
   });
 }
 
+// With the ante off, Rebet stands beside the first question; refused, that question stands at
+// once, without the pause before a question.
+TEST(BettingPhases, ARefusedRebetLeavesTheFirstQuestionStanding) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.plan.phases[0].enabled = false;
+    table.plan.askDelay = 0.5;
+    betting.Revise();
+    app.Settle();
+    app.SetBankroll(50);  // the trips and the pair need 88
+    app.Tap("rebet");
+    EXPECT_THAT(table.refused, ElementsAre(88));
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_TRUE(app.CanTap("enterBet"));
+    EXPECT_EQ(table.shown, Trips);
+  });
+}
+
 TEST(BettingPhases, NothingIsDealtWithoutAStakeOrWithoutCover) {
   WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
     betting.AddChip(10);
