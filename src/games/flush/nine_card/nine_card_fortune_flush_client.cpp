@@ -169,6 +169,9 @@ void NineCardFortuneFlushClient::FillChipsOnce() {
 
 void NineCardFortuneFlushClient::OnChipBetClick(Decimal chip) {
   if (_isAskingColour) {
+    // A chip the bankroll cannot cover leaves the colours standing; one it covers plays the last
+    // colour.
+    if (!CanAfford(chip, _chipRefusalNamesShortfall)) return;
     SetColour(_isRed);
     OpenBets();
   }
