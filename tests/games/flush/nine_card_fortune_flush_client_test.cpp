@@ -715,24 +715,26 @@ TEST(NineCardFortuneFlushClient, AChipAtTheColourChoicePlaysTheLastColour) {
   });
 }
 
-// A chip the bankroll cannot cover, tapped at the colour choice, is refused and leaves the colours
-// standing: no colour is taken, and the ante's buttons do not come.
-TEST(NineCardFortuneFlushClient, ARefusedChipAtTheColourChoiceLeavesTheColoursStanding) {
-  AtTable(1000, [](lab::Driver& app) {
-    app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet", "fold"});
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("red"));
-    app.SetBankroll(5);
-    app.Tap("chip2");
-    app.Wait(0.1);
-    ASSERT_TRUE(app.CanTap("dialogOk"));
-    app.Play({"dialogOk"});
-    app.Wait(1);
-    EXPECT_TRUE(app.CanTap("red"));
-    EXPECT_TRUE(app.CanTap("black"));
-    EXPECT_TRUE(app.CanTap("rebet"));
-    EXPECT_FALSE(app.CanTap("lastBet"));
-  });
+// A chip or a Rebet the bankroll cannot cover, tapped at the colour choice, is refused and leaves
+// the colours standing: no colour is taken, and the ante's buttons do not come.
+TEST(NineCardFortuneFlushClient, ARefusedTapAtTheColourChoiceLeavesTheColoursStanding) {
+  for (const char* tap : {"chip2", "rebet"}) {
+    AtTable(1000, [tap](lab::Driver& app) {
+      app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet", "fold"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("red")) << tap;
+      app.SetBankroll(5);
+      app.Tap(tap);
+      app.Wait(0.1);
+      ASSERT_TRUE(app.CanTap("dialogOk")) << tap;
+      app.Play({"dialogOk"});
+      app.Wait(1);
+      EXPECT_TRUE(app.CanTap("red")) << tap;
+      EXPECT_TRUE(app.CanTap("black")) << tap;
+      EXPECT_TRUE(app.CanTap("rebet")) << tap;
+      EXPECT_FALSE(app.CanTap("lastBet")) << tap;
+    });
+  }
 }
 
 TEST(NineCardFortuneFlushClient, EachAnteShowsItsOwnPile) {

@@ -153,7 +153,13 @@ void NineCardFortuneFlushClient::OpenBetting() {
       if (_isAskingColour) _chipBetPanel.Show();
     });
   }
+  OfferRebetBesideColours();
+}
+
+// Refused, Rebet leaves the colours standing beside it.
+void NineCardFortuneFlushClient::OfferRebetBesideColours() {
   _buttons.Show({{"rebet", "Rebet", [this] {
+                    if (!CoversRebet()) return OfferRebetBesideColours();
                     SetColour(_isRed);
                     _isMarkerAwayAtRebet = true;
                     RebetNow();

@@ -36,6 +36,7 @@ class NineCardFortuneFlushClient : public SpotTableScene,
 
   void SetColour(bool isRed);
   // Lays the chip bar's chips out, the first time in a visit.
+  void OfferRebetBesideColours();
   void FillChipsOnce();
   void OfferDecision();
   // Lights a bet's cards and pay row, and names the group.
