@@ -35,8 +35,9 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   Sequence AnimEndGame(NineCardEndModel model) override;
 
   void SetColour(bool isRed);
-  // Lays the chip bar's chips out, the first time in a visit.
+  // Rebet stands beside the colours until one is chosen.
   void OfferRebetBesideColours();
+  // Lays the chip bar's chips out, the first time in a visit.
   void FillChipsOnce();
   void OfferDecision();
   // Lights a bet's cards and pay row, and names the group.

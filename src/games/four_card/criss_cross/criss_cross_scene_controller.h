@@ -39,10 +39,12 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   Sequence AnimLostLines();
   void CleanUp(RoundEnd how);
   enum class NextBets { Open, LastBet, Rebet };
-  // Clears the hand left on the felt, then opens betting, or lays the next bets as Last Bet or
-  // Rebet does.
+  // Last Bet and Rebet beside the hand left on the felt; a tap clears it once the bankroll covers
+  // what the button lays.
   void OfferNextBets();
   void ClearFeltFor(NextBets next);
+  // Clears the hand left on the felt, then opens betting, or lays the next bets as Last Bet or
+  // Rebet does.
   Sequence AnimClearFelt(NextBets next);
 
   CrissCrossSettingPanel _settingPanel;
