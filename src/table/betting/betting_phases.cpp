@@ -56,18 +56,11 @@ void BettingPhases::LastBetNow() {
   if (_state == State::Entering) LayLastBet();
 }
 
-void BettingPhases::LayLastBet(bool tapped) {
-  const Decimal amount =
-      Phase().lastBetLaysAnte ? _stakes[_plan.phases[ANTE].spot] : _memory.LastBet(_plan, Phase());
-  if (TrySetStake(amount, Phase().pauses.lastBet.value_or(_plan.lastBetPause),
-                  !_plan.fixedLastBetPause, true)) {
-    SoundTakenLastBet(tapped);
-  }
-}
-
 bool BettingPhases::CoversLastBet() {
   const BettingPlan plan = _table.GetBettingPlan();
   const BetPhase& ante = plan.phases[ANTE];
+  // With the ante off, Last Bet opens on a question and lays nothing.
+  if (!ante.enabled) return true;
   Stakes stakes;
   SetStake(stakes, ante, _memory.LastBet(plan, ante));
   return _table.CanLayLastBet(stakes);
@@ -76,6 +69,15 @@ bool BettingPhases::CoversLastBet() {
 bool BettingPhases::CoversRebet() {
   const BettingPlan plan = _table.GetBettingPlan();
   return _memory.Rebet(plan).Total() == 0 || _table.CanBet(_memory.RebetNeeds(plan));
+}
+
+void BettingPhases::LayLastBet(bool tapped) {
+  const Decimal amount =
+      Phase().lastBetLaysAnte ? _stakes[_plan.phases[ANTE].spot] : _memory.LastBet(_plan, Phase());
+  if (TrySetStake(amount, Phase().pauses.lastBet.value_or(_plan.lastBetPause),
+                  !_plan.fixedLastBetPause, true)) {
+    SoundTakenLastBet(tapped);
+  }
 }
 
 void BettingPhases::SoundTakenLastBet(bool tapped) const {
@@ -358,8 +360,10 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
 void BettingPhases::Rebet(bool tapped) {
   const Stakes stakes = _memory.Rebet(_plan);
   if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) {
-    // Refused beside a laid ante, the turn stands with its chips.
+    // Refused beside a laid ante, the turn stands with its chips; beside the first question, the
+    // question stands.
     if (_state == State::Entering && _stakes.Total() > 0) return Enter(_phase);
+    if (_state == State::Asking && _stakes.Total() == 0) return Ask(_phase);
     return Restart();
   }
   SoundTakenLastBet(tapped);
@@ -420,7 +424,8 @@ bool BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool 
     if (isLastBet) _table.OnLastBetLaid();
     laid = true;
   }
-  if (pause <= 0) {
+  // A refused stake leaves the turn's buttons standing as they were.
+  if (pause <= 0 || !laid) {
     Enter(_phase);
     return laid;
   }

@@ -158,7 +158,13 @@ void NineCardFortuneFlushClient::OpenBetting() {
       if (_isAskingColour) _chipBetPanel.Show();
     });
   }
+  OfferRebetBesideColours();
+}
+
+// Refused, Rebet leaves the colours standing beside it.
+void NineCardFortuneFlushClient::OfferRebetBesideColours() {
   _buttons.Show({{"rebet", "Rebet", [this] {
+                    if (!CoversRebet()) return OfferRebetBesideColours();
                     SetColour(_isRed);
                     _isMarkerAwayAtRebet = true;
                     RebetNow();
@@ -174,6 +180,9 @@ void NineCardFortuneFlushClient::FillChipsOnce() {
 
 void NineCardFortuneFlushClient::OnChipBetClick(Decimal chip) {
   if (_isAskingColour) {
+    // A chip the bankroll cannot cover leaves the colours standing; one it covers plays the last
+    // colour.
+    if (!CanAfford(chip, _chipRefusalNamesShortfall)) return;
     SetColour(_isRed);
     OpenBets();
   }
