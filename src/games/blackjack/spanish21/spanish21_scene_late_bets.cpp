@@ -68,8 +68,8 @@ void Spanish21SceneController::ShowLateBetButtons() {
     });
     choices.push_back(last);
   } else {
-    choices.push_back(
-        Choice::Main("betdone", isBust ? "Place Bet" : "Done", [this] { FinishLateBet(); }));
+    // Bet the Bust ends with the OK of the side bets before the deal.
+    choices.push_back(Choice::Main("betdone", isBust ? "OK" : "Done", [this] { FinishLateBet(); }));
   }
   _buttons.Show(std::move(choices));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
@@ -1042,25 +1043,33 @@ TEST(Spanish21SceneController, AThreeCardBannerFadesOutAsTheBetsOpen) {
   });
 }
 
-// Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, and
-// the dealer's ace is announced in the table's own words.
+// Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, its
+// chips are confirmed with the same OK, and the dealer's ace is announced in the table's own words.
 TEST(Spanish21SceneController, AsksBetTheBustAsTheOtherSideBetsAreAsked) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    const auto rect = [&app](const std::string& name) {
+    // Where the control stands, and what it reads.
+    const auto button = [&app](const std::string& name) {
       for (const lab::Control& control : app.Controls()) {
         if (control.name == name) {
-          return std::vector{control.x, control.y, control.width, control.height};
+          return std::tuple{control.x, control.y, control.width, control.height, control.caption};
         }
       }
-      return std::vector<int>{};
+      return std::tuple{0, 0, 0, 0, std::string()};
     };
     app.Cards(Ids("9s 8d Ks 6c"));
     app.Play({"chip2", "ok"});
-    const auto skip = rect("noBet");
-    const auto enter = rect("enterBet");
-    for (size_t i = 2; i < OPENING.size(); ++i) app.Play({OPENING[i]});
-    EXPECT_EQ(rect("nobust"), skip);
-    EXPECT_EQ(rect("betthebust"), enter);
+    const auto skip = button("noBet");
+    const auto enter = button("enterBet");
+    app.Play({"enterBet", "chip2"});
+    const auto confirm = button("ok");
+    app.Play({"cancelbet"});
+    app.Settle();
+    for (size_t i = 3; i < OPENING.size(); ++i) app.Play({OPENING[i]});
+    EXPECT_EQ(std::get<1>(button("nobust")), std::get<1>(skip));
+    EXPECT_EQ(std::get<1>(button("betthebust")), std::get<1>(enter));
+    app.Play({"betthebust", "chip2"});
+    EXPECT_EQ(std::get<4>(button("betdone")), std::get<4>(confirm));
+    EXPECT_EQ(std::get<0>(button("betdone")), std::get<0>(confirm));
   });
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     app.Cards(Ids("As 7d Ks 6c"));
