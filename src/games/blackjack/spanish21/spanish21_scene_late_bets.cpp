@@ -40,9 +40,9 @@ void Spanish21SceneController::EnterLateBet(SpotId spot) {
   // The insurance opens again on what lies on it already, and Clear takes it all back.
   _lateBet =
       LateBet{spot, spot == SpotId(Caribbean21Insurance) ? GetRound().StakeOn(spot) : Decimal()};
-  // The chips take the speed control's place until the bet is done.
+  // The chips take the speed control's place until the bet is done. The light stays where it is:
+  // on Bet the Bust since it was asked, on the hand in play for the insurance.
   _speedPanel.Dissmiss();
-  MoveTrailTo(spot);
   _chipBetPanel.Show();
   UpdateBettingUI();
   ShowLateBetButtons();

@@ -1543,7 +1543,8 @@ TEST(Spanish21SceneController, AShuffleAfterEachHandIsNoLongerWaitingOnceAHandHa
 
 // Caribbean 21's insurance spot comes with the decisions under an ace and goes once the insurance
 // is told, while the cards still lie; the insurance is paid for as it is laid, and the bet panel
-// leaves it out. Its chips take the speed control's place until they are done.
+// leaves it out. Its chips take the speed control's place until they are done, and the light stays
+// on the hand in play.
 TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
   for (const bool insures : {true, false}) {
     AtTable(BlackjackVariant::Caribbean21, [&](lab::Driver& app) {
@@ -1557,10 +1558,12 @@ TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
       if (insures) {
         app.Play({"c21insurance", "chip1"});
         EXPECT_FALSE(app.CanTap("speedPanel"));
+        EXPECT_TRUE(TrailCircles("anteSpot"));
         app.Wait(0.5);
         EXPECT_EQ(betShown(), "20");
         app.Play({"betdone"});
         EXPECT_TRUE(app.CanTap("speedPanel"));
+        EXPECT_TRUE(TrailCircles("anteSpot"));
       }
       app.Tap("stand");
       SecondsUntil(app, [&] { return !isSpotShown(); });
