@@ -623,6 +623,8 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       toNextHand = standsAfterDouble ? 0.3 : 0.5;
       break;
     case DoubleUp:
+      // The money panels take the double up at once, and its chips a moment later.
+      UpdateBettingUI();
       co_await Beat(0.25);
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       _chipController.ShowDoubleUPItem(pot, _chipController[Spanish21Spot::DoubleOf(pot)].Place());

@@ -1399,6 +1399,23 @@ TEST(Spanish21SceneController, ADoubleUpRebetLaysMatchTheDealer) {
   });
 }
 
+// A double up reaches the bet panel and the balance as it is taken; its chips follow a quarter of a
+// second later.
+TEST(Spanish21SceneController, ADoubleUpReachesThePanelsAsItIsTaken) {
+  AtTable(BlackjackVariant::DoubleUp, [](lab::Driver& app) {
+    const Text bet = BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText");
+    app.Cards(Ids("9d 8c 4s 3h 2s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    ASSERT_EQ(bet.GetText(), "10");
+    app.Tap("doubleup");
+    app.Wait(0.2);
+    EXPECT_NE(bet.GetText(), "10");
+    EXPECT_EQ(ChipsOn("doubleSpot0"), 0);
+    app.Wait(0.2);
+    EXPECT_GT(ChipsOn("doubleSpot0"), 0);
+  });
+}
+
 // Ace Plus and Bonus 16 are asked first where they are played, and Double Up never asks for Match
 // the Dealer.
 TEST(Spanish21SceneController, AsksTheSideBetsInTheVariantsOrder) {
