@@ -303,6 +303,7 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   if (variant == BlackjackSwitch) {
     Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
     MarkShown(Ante);
+    FadeHandSpot(0, 0);
     BetJackPot();
     co_await Beat(0.7);
   }
@@ -638,6 +639,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       _potRank[pot].Hide();
       _cardController.AnimSplitCard(pot, first, first + 1, 0.2 * _speed, true);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
+      FadeHandSpot(pot, 0);
       _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),
                                      _chipController[Spanish21Spot::BetOf(first)].Place());
       MarkShown(Spanish21Spot::BetOf(pot));

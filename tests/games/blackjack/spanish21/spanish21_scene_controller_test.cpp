@@ -614,6 +614,35 @@ TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   });
 }
 
+// The ante's spot fades from the felt over a second as its bet goes over to split hands, and as
+// Blackjack Switch's ante goes over to the first hand.
+TEST(Spanish21SceneController, TheAntesSpotFadesOutAsItsBetGoesToOtherHands) {
+  const struct {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {BlackjackVariant::Standard, "9d 8c 8s 8h Ks 7s", {"nobust", "split"}},
+      {BlackjackVariant::BlackjackSwitch, "9s 8s Ks 6s 5s Kc Js", {}},
+  };
+  for (const auto& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      const Node ante = BaseGameScene::Instance->Find("anteSpot");
+      const auto isGone = [&] { return !ante.IsShown() || ante.Alpha() == 0; };
+      app.Cards(Ids(c.cards));
+      std::vector<std::string> steps = OPENING;
+      steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+      for (size_t i = 0; i + 1 < steps.size(); ++i) app.Play({steps[i]});
+      app.Tap(steps.back());
+      SecondsUntil(app, [&] { return ChipsOn("anteSpot") == 0; });
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      app.Wait(0.5 * speed);
+      EXPECT_FALSE(isGone()) << static_cast<int>(c.variant);
+      EXPECT_NEAR(SecondsUntil(app, isGone), 0.5 * speed, 0.2) << static_cast<int>(c.variant);
+    });
+  }
+}
+
 // Each card of a split pair is heard as it sets off for its new hand, before either hand is dealt
 // its second card.
 TEST(Spanish21SceneController, ASplitPairIsHeardCardByCard) {
