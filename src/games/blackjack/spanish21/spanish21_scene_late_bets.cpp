@@ -37,6 +37,8 @@ Sequence Spanish21SceneController::AskBetTheBust() {
 }
 
 void Spanish21SceneController::EnterLateBet(SpotId spot) {
+  // Bet the Bust is gone into as the side bets before the deal are, and noted as they are.
+  if (spot == SpotId(BetTheBust)) OnEnterSideBet(spot);
   // The insurance opens again on what lies on it already, and Clear takes it all back.
   _lateBet =
       LateBet{spot, spot == SpotId(Caribbean21Insurance) ? GetRound().StakeOn(spot) : Decimal()};

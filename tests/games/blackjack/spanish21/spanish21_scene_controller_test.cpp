@@ -165,17 +165,21 @@ TEST(Spanish21SceneController, OffersTheSpeedWhileASideBetIsAsked) {
   });
 }
 
-// Going into a side bet notes its phase in the log, once, and chips laid on it note nothing.
+// Going into a side bet notes its phase in the log, once, and chips laid on it note nothing; Bet
+// the Bust after the deal too.
 TEST(Spanish21SceneController, LogsTheSideBetEntered) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     std::vector<std::string> errors;
     const Log::Listener listener([&](Log::Level level, const std::string& line) {
       if (level == Log::Level::Error) errors.push_back(line);
     });
+    app.Cards(Ids("9s 8d Ks 6c"));
     app.Play({"chip2", "ok"});
     EXPECT_THAT(errors, testing::IsEmpty());
     app.Play({"enterBet", "chip1", "chip1", "ok", "noBet", "enterBet"});
     EXPECT_THAT(errors, testing::ElementsAre("MatchDealerUp", "SideBet213"));
+    app.Play({"noBet", "noBet", "noBet", "noBet", "betthebust", "chip1"});
+    EXPECT_THAT(errors, testing::ElementsAre("MatchDealerUp", "SideBet213", "BetTheBust"));
   });
 }
 
