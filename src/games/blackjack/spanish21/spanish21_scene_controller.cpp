@@ -299,12 +299,12 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
   co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
   co_await AnimCutCardOut();
-  // Once both hands lie dealt, the ante goes to the first; both play for the jackpot.
+  // Once both hands lie dealt, the ante goes to the first. Both play for the jackpot on the one
+  // jackpot bet taken at the deal.
   if (variant == BlackjackSwitch) {
     Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
     MarkShown(Ante);
     FadeHandSpot(0, 0);
-    BetJackPot();
     co_await Beat(0.7);
   }
   // Where more than the ante is staked, the side bets wait a second first.

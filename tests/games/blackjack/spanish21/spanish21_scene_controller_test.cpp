@@ -45,14 +45,14 @@ long ChipsOn(const char* spot) {
   });
 }
 
-// Two antes of 10, and a jackpot bet of 2 for each hand.
+// Two antes of 10, and one jackpot bet of 2 for the round.
 TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
   AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
     app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
-    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 4);
+    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2);
     app.Play({"switch", "stand", "double"});
-    EXPECT_EQ(app.Bankroll(), 1000 - 4 + 30);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 30);
     EXPECT_TRUE(app.CanTap("rebet"));
     const int variant = static_cast<int>(BlackjackVariant::BlackjackSwitch);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::DOUBLE, variant), 1);
@@ -61,6 +61,20 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::WIN_AFTER_DOUBLE, variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HANDS_AFTER_SPLIT, variant), 0);
+  });
+}
+
+// The one jackpot bet of a Blackjack Switch round lets either hand win the aces jackpot: here the
+// second hand's two aces.
+TEST(Spanish21SceneController, BlackjackSwitchPlaysBothHandsForOneJackpotBet) {
+  AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8d Ks As 6s Ad"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2);
+    app.Play({"stand"});
+    app.Tap("stand");
+    EXPECT_GT(SecondsUntil(app, [&] { return app.CanTap("dialogOk"); }), 0);
+    EXPECT_TRUE(app.CanTap("dialogOk"));
   });
 }
 
