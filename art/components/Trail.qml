@@ -1,5 +1,5 @@
 // A light that circles a bet spot, once as `progress` runs from 0 to 1. With `looping` it turns by
-// itself while visible. Its path is 0.8 of its width across.
+// itself while visible, and hidden it waits where it was. Its path is 0.8 of its width across.
 import QtQuick
 import Quenby
 
@@ -13,7 +13,8 @@ Item {
     height: 150
 
     NumberAnimation on progress {
-        running: trail.looping && trail.visible
+        running: trail.looping
+        paused: !trail.visible
         from: 0
         to: 1
         duration: 1400

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "engine/core/clock.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
 
@@ -146,6 +148,58 @@ TEST(DealTap, StartsTheHandInTheTapWhereNothingWaits) {
       EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << c.table << ": dealt";
     });
   }
+}
+
+// A side bet entered and then skipped beside its Last Bet hands on as its No Bet would: the last
+// one's skip deals in its tap where nothing waits, and after its pause, without a further frame,
+// where the table pauses first.
+TEST(DealTap, ASkipBesideLastBetDealsAsSoonAsNothingWaits) {
+  const struct {
+    const char* table;
+    // Seconds at normal speed from the last skip to the deal.
+    double wait;
+  } cases[] = {
+      {"ThreeCardPoker", 0},     {"FourCardPoker", 0},
+      {"HighCardFlush", 0},      {"UltimateTexasHoldem", 0.1 + 0.25},
+      {"Spanish21", 0.2 + 0.15},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.Settle();
+      app.Play({"lastBet"});
+      const auto playing = [] { return BaseGameScene::Instance->IsGamePlaying(); };
+      app.Tap(app.CanTap("deal") ? "deal" : "ok");
+      double skipped = -1;
+      for (int answers = 0; answers < 12 && !playing(); ++answers) {
+        for (int frames = 0; frames < 100 && !app.CanTap("enterBet"); ++frames) app.Wait(0.05);
+        ASSERT_TRUE(app.CanTap("enterBet")) << c.table << ": nothing to enter";
+        app.Play({"enterBet"});
+        app.Tap("noBet");
+        skipped = Clock::Time();
+        while (!playing() && !app.CanTap("enterBet") && Clock::Time() - skipped < 5) app.Step();
+      }
+      ASSERT_TRUE(playing()) << c.table;
+      const double wait = c.wait * BaseGameScene::Instance->GetGameSpeed();
+      EXPECT_NEAR(Clock::Time() - skipped, wait, 0.01) << c.table;
+    });
+  }
+}
+
+// A change of variant that takes back the side bet being asked, and leaves none to ask, deals the
+// ante in its tap.
+TEST(DealTap, AVariantLeavingNothingToAskDealsInItsTap) {
+  const lab::TempFolder data;
+  // Opened at No Flop Pineapple, whose one side bet is switched off.
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, 2); });
+  RunApp({.table = "FourCardPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"settings", "Pocket Pair bet", "changeVariant", "Standard rule", "confirm", "close"});
+    app.Play({"chip2", "ok", "enterBet", "chip1"});
+    app.Play({"settings", "changeVariant", "No Flop Pineapple"});
+    app.Tap("confirm");
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+  });
 }
 
 }  // namespace

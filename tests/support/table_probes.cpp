@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
+#include "lab/screen.h"
 #include "table/chips/chip_mover.h"
 #include "table/scene/base_game_scene.h"
 
@@ -314,6 +315,13 @@ double FadeOutTime(lab::Driver& app, const std::string& caption, const std::stri
   return SecondsUntil(app, [&] { return node.Alpha() == 0; });
 }
 
+bool GoesAtOnce(lab::Driver& app, const std::string& caption, const std::string& text) {
+  const Node node = BaseGameScene::Instance->GetNode().Find(caption);
+  SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });
+  SecondsUntil(app, [&] { return !app.Shows(text) || node.Alpha() < 1; });
+  return !app.Shows(text);
+}
+
 Decimal WinPanelAmount() {
   const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
   return Decimal::Parse(amount.GetText()).value_or(-1);
@@ -392,6 +400,22 @@ void ExpectHeardOnlyWhenCovered(lab::Driver& app, const std::string& control, De
   app.Wait(0.5);
   app.SetBankroll(covering);
   EXPECT_EQ(TapsHeard(app, control), 1U) << control;
+}
+
+std::vector<std::string> CardsOnValuesThrough(lab::Driver& app,
+                                              const std::vector<std::string>& taps, double after) {
+  std::vector<std::string> covered;
+  const auto look = [&] {
+    app.Wait(0.05);
+    for (std::string& name : lab::NamesOnCards()) covered.push_back(std::move(name));
+    for (std::string& words : lab::WordsOnTheTable()) covered.push_back(std::move(words));
+  };
+  for (const std::string& tap : taps) {
+    for (double t = 0; t < 10 && !app.CanTap(tap); t += 0.05) look();
+    app.Tap(tap);
+  }
+  for (double t = 0; t < after; t += 0.05) look();
+  return covered;
 }
 
 }  // namespace quenby

@@ -99,6 +99,8 @@ std::vector<double> ChipsLandingNear(lab::Driver& app, const std::string& contro
 // text at full strength, and then for it to go: the seconds from the start of its fading out to
 // its end, 0 where it goes at once.
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
+// The same, telling whether the caption goes all at once, with no fade, as it is hidden.
+bool GoesAtOnce(lab::Driver& app, const std::string& caption, const std::string& text);
 
 // The amount that the side-bet win panel reads.
 Decimal WinPanelAmount();
@@ -155,5 +157,11 @@ struct EffectsHeard : AudioOutput {
 
   std::vector<std::string> heard;
 };
+
+// Taps through `taps`, each once it is offered, and lets `after` seconds more pass, looking every
+// twentieth of a second for a card on a hand's value or words of the table on a card; tells what
+// it found.
+std::vector<std::string> CardsOnValuesThrough(lab::Driver& app,
+                                              const std::vector<std::string>& taps, double after);
 
 }  // namespace quenby

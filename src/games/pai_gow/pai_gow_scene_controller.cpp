@@ -250,6 +250,9 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
           // The end of a hand has waited already, and swept its cards.
           .autoRebetDelay = 0,
           .fixedPhaseWaits = true,
+          // A change of variant that takes back the bet being asked, and leaves none to ask,
+          // waits for Fortune's No before it deals.
+          .takenBackAwaitsNo = true,
           .dealReadsLastListed = true};
 }
 
@@ -855,12 +858,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   co_await Beat(1);
   MyPlayerDataSaver::Save();
-  Collect(MAIN_BETS);
+  // A table that bets again by itself shows what the hand brought back only with the next bets.
+  const bool rebetsItself = Settings().AutoRebet() && !_server.Options().trainMode;
+  rebetsItself ? SweepChips(MAIN_BETS) : Collect(MAIN_BETS);
   _houseWayFront.clear();
   // Train mode's all-time figures are written at the end of every hand, trained or not.
   _trainStats.SaveCurrentStat();
 
-  if (Settings().AutoRebet() && !_server.Options().trainMode) {
+  if (rebetsItself) {
     _isGameWaitingNewHand = false;
     co_await Beat(1.234);
     _gameResultPanel.HideAll();
@@ -869,9 +874,12 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     ApplyWaitingChanges();
     co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
-    // The next hand is bet as if Rebet were tapped, and sounds so.
+    // The next hand is bet as if Rebet were tapped, and sounds so. Its bets are laid as the
+    // hand ends, so that the balance goes straight to what they leave.
     SoundManager::PlayButtonTapSound();
-    co_return CloseRound({.bannerFades = true});
+    CloseRound({.autoRebet = false, .bannerFades = true});
+    if (!IsGamePlaying()) RebetNow();
+    co_return;
   }
   // The cards and their names stay until the player bets again, and the advert waits a moment
   // after Last Bet and Rebet have come.

@@ -65,6 +65,19 @@ void BettingPhases::LayLastBet(bool tapped) {
   }
 }
 
+bool BettingPhases::CoversLastBet() {
+  const BettingPlan plan = _table.GetBettingPlan();
+  const BetPhase& ante = plan.phases[ANTE];
+  Stakes stakes;
+  SetStake(stakes, ante, _memory.LastBet(plan, ante));
+  return _table.CanLayLastBet(stakes);
+}
+
+bool BettingPhases::CoversRebet() {
+  const BettingPlan plan = _table.GetBettingPlan();
+  return _memory.Rebet(plan).Total() == 0 || _table.CanBet(_memory.RebetNeeds(plan));
+}
+
 void BettingPhases::SoundTakenLastBet(bool tapped) const {
   if (tapped && _plan.refusedLastBetsQuiet && !_plan.quietTaps.lastBet)
     SoundManager::PlayButtonTapSound();
@@ -128,10 +141,15 @@ void BettingPhases::TakeBack(const std::vector<SpotId>& spots) {
     return Revise();
   }
   const std::optional<size_t> next = EnabledFrom(first - _plan.phases.begin());
-  // Nothing is left to ask: the hand is dealt on the bets that stay.
+  // Nothing is left to ask: the hand is dealt on the bets that stay, or once the first bet taken
+  // back is answered No.
+  if (!next && _plan.takenBackAwaitsNo) {
+    _phase = first - _plan.phases.begin();
+    return Become(State::Asking, {SkipChoice()});
+  }
   if (!next) {
     _phase = now - _plan.phases.begin();
-    return Finish(std::nullopt, false, false);
+    return Finish();
   }
   _phase = *next;
   Ask(_phase);
@@ -298,13 +316,13 @@ void BettingPhases::Enter(size_t phase) {
 }
 
 void BettingPhases::PassOn() {
-  const auto skipped = [this] { Finish(std::nullopt, true, false); };
+  const auto skipped = [this] { Finish(std::nullopt, true); };
   if (_plan.fixedSkipPause > 0) return Wait(_plan.fixedSkipPause, skipped, false);
   if (_plan.skipPause > 0) return Wait(_plan.skipPause, skipped);
   Finish(std::nullopt, true);
 }
 
-void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped, bool inTap) {
+void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
   _lastSkipped = skipped ? std::optional<SpotId>(Phase().spot) : std::nullopt;
   if (!skipped) _memory.NoteConfirmed(Phase(), _stakes[Phase().spot]);
   const double left =
@@ -330,8 +348,9 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped, bool i
     Restart();
   } else {
     const double wait = left + dealDelay.value_or(Phase().dealDelay.value_or(_plan.dealDelay));
-    // Without a pause the answer that closes the betting deals the hand itself, not a frame later.
-    if (wait <= 0 && inTap) return Deal();
+    // Without a pause the hand is dealt by what closes the betting, not a frame later: the answer's
+    // tap, the end of a skip's pause, or a change of settings that leaves nothing to ask.
+    if (wait <= 0) return Deal();
     DealAfter(wait, scaled);
   }
 }

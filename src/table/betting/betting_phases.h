@@ -56,10 +56,15 @@ class BettingPhases : public Owner {
   // Opens for the ante with its last bet laid, as the Last Bet button lays it, or with nothing laid
   // when it can't be.
   void LastBetNow();
+  // Whether the bankroll covers what Last Bet, or Rebet, would lay as betting opens, before
+  // anything is cleared for it. Tells the player if not.
+  bool CoversLastBet();
+  bool CoversRebet();
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
   // Returns the chips of these bets. Once the ante is laid, the player is asked again from the
-  // first of them, or from the first bet after it that is offered, and dealt when none is.
+  // first of them, or from the first bet after it that is offered, and dealt when none is (or, as
+  // the plan may have it, offered the first one's No alone).
   void TakeBack(const std::vector<SpotId>& spots);
   // Ignored unless a spot is taking chips.
   void AddChip(Decimal chip);
@@ -94,10 +99,8 @@ class BettingPhases : public Owner {
   void Enter(size_t phase);
   // Hands the turn on after a skip, with the plan's pause.
   void PassOn();
-  // `dealDelay` replaces the plan's when the hand is dealt now; `inTap` when a button's tap closes
-  // the betting, so that a hand with no pause before it is dealt by that tap.
-  void Finish(std::optional<double> dealDelay = std::nullopt, bool skipped = false,
-              bool inTap = true);
+  // `dealDelay` replaces the plan's when the hand is dealt now.
+  void Finish(std::optional<double> dealDelay = std::nullopt, bool skipped = false);
   // `tapped` on its button, rather than laid by the table itself.
   void Rebet(bool tapped = false);
   // `scaled` by the table's speed.

@@ -135,6 +135,9 @@ struct BettingPlan {
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;
+  // Bets taken back with none left to ask, their first one's No stands alone, and dealing waits
+  // for its tap, rather than dealing the bets that stay at once.
+  bool takenBackAwaitsNo = false;
   // Only the last bet of the list reads Deal once laid. The others read OK, also when no bet that
   // is on follows them, though that OK then deals.
   bool dealReadsLastListed = false;

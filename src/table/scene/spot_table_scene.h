@@ -52,6 +52,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void RebetNow() { _betting.RebetNow(); }
   // Opens for the ante with the last hand's ante laid, if the bankroll covers it.
   void LastBetNow() { _betting.LastBetNow(); }
+  // Whether the bankroll covers what these would lay, telling the player if not.
+  bool CoversLastBet() { return _betting.CoversLastBet(); }
+  bool CoversRebet() { return _betting.CoversRebet(); }
   // Gives back what lies on these spots; past the ante the player is asked for them again.
   void TakeBackBets(const std::vector<SpotId>& spots) { _betting.TakeBack(spots); }
   // The bet whose No Bet was the last answer before the deal, if it was one.
@@ -125,6 +128,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
   // Where a chip that the bankroll cannot cover is refused naming only what the bankroll lacks.
   bool _chipRefusalNamesShortfall = false;
+  // The same for a refused Last Bet.
+  bool _lastBetRefusalNamesShortfall = false;
   // Whether Rebet laid the hand being played.
   bool _dealtByRebet = false;
   // How much longer than its own rise the won amount stays up on the win banner.
@@ -177,8 +182,10 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra(), _isTapping && _chipRefusalNamesShortfall);
   }
-  // A last bet is refused for what the bets cost, and names that alone.
-  bool CanLayLastBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }
+  // A last bet is refused for what the bets cost, and names that alone, or what it lacks.
+  bool CanLayLastBet(const Stakes& stakes) override {
+    return CanAfford(CostToDeal(stakes), _lastBetRefusalNamesShortfall);
+  }
   // The chip bar turns to the chips that are left to bet.
   void OnLastBetLaid() override { UpdateBettingUI(true); }
   void ReleaseRebetBalance();

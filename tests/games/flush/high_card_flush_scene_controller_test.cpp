@@ -204,6 +204,25 @@ TEST(HighCardFlushSceneController, FlushRushPaysAnAnteASpotThenAnAnteATime) {
       FLUSH_RUSH_TAB);
 }
 
+// A won rush stands for 0.15 s a time it pays, 0.6 s for a flush of four, before its chips go
+// home, and the balance counts it once they have been half a second on their way.
+TEST(HighCardFlushSceneController, AFlushRushWinReachesTheBalanceAMomentAfterItsChips) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("Ah 3h 4h 5c 6h 9c 2d", "9s 5s 2s Td Js 3d 4s"));
+        app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+        app.Settle();
+        app.Play({"raise"});
+        app.Tap("raise");
+        SecondsUntil(app, [&] { return app.Shows("You win"); });
+        const std::string before = PanelMoney("userMoneyPanel");
+        EXPECT_NEAR(SecondsUntil(app, [&] { return PanelMoney("userMoneyPanel") != before; }),
+                    0.6 + 0.5, 0.06);
+        app.Settle();
+      },
+      FLUSH_RUSH_TAB);
+}
+
 // The Straight variant lights the player's straight over his seven cards alone, the community
 // cards lying face down aside: dealt and turned, a second, the seven a beat apart, and 0.75 s later
 // the straight is named.
@@ -587,8 +606,9 @@ TEST(HighCardFlushSceneController, AnAllOrNothingWinStandsWithItsStakeOnceMore) 
         app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
         app.Tap("noBet");
         SecondsUntil(app, [&app] { return app.Shows("All same suit"); });
-        const std::vector<double> laid =
-            ChipsAppearing(app, [&app] { return !app.Shows("All same suit"); });
+        // Its win box shows once the stacks are laid.
+        const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+        const std::vector<double> laid = ChipsAppearing(app, [&] { return panel.IsShown(); });
         ASSERT_EQ(laid.size(), 4U) << testing::PrintToString(laid);
         Decimal money;
         for (const ShownStack& stack : StacksShown()) {
@@ -597,6 +617,27 @@ TEST(HighCardFlushSceneController, AnAllOrNothingWinStandsWithItsStakeOnceMore) 
         // As near as piles of six chips show it; winnings alone would come to 300 at the most.
         EXPECT_GT(money, 300);
         EXPECT_LE(money, 310);
+      },
+      FLUSH_RUSH_TAB);
+}
+
+// A won All Or Nothing's words stand beside the win box, and both go together.
+TEST(HighCardFlushSceneController, AnAllOrNothingWinKeepsItsWordsBesideTheWinBox) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Ids("Ah Kh Qh Jh Th 9h 8h 2s 3s 4s 5s"));
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Tap("noBet");
+        const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+        SecondsUntil(app, [&] { return panel.IsShown(); });
+        ASSERT_TRUE(panel.IsShown());
+        bool wordsStood = true;
+        while (panel.IsShown()) {
+          wordsStood &= app.Shows("All same suit");
+          app.Step();
+        }
+        EXPECT_TRUE(wordsStood);
+        EXPECT_FALSE(app.Shows("All same suit"));
       },
       FLUSH_RUSH_TAB);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/store/my_player_data_saver.h"
@@ -84,6 +85,43 @@ TEST(NineCardFortuneFlushClient, AfterAHandTheChipsFollowTheColours) {
     EXPECT_FALSE(app.CanTap("chip2"));
     app.Wait(0.1);
     EXPECT_TRUE(app.CanTap("chip2"));
+  });
+}
+
+// A folded ante goes to the dealer at once, but stays counted in the bet until the hand is over,
+// with a side bet's result to tell or without.
+TEST(NineCardFortuneFlushClient, AFoldedAnteStaysInTheBetUntilTheHandEnds) {
+  const std::vector<std::string> answers[] = {
+      {"noBet", "noBet", "noBet"},
+      // The bonus is laid at the ante's amount by its yes.
+      {"noBet", "noBet", "enterBet"},
+  };
+  for (const auto& answered : answers) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(BLACK_ONLY);
+      app.Play({"red", "chip2", "ok"});
+      for (const std::string& answer : answered) app.Play({answer});
+      app.Settle();
+      app.Tap("fold");
+      int lowest = 1000;
+      for (int frames = 0; frames < 400 && BaseGameScene::Instance->IsGamePlaying(); ++frames) {
+        lowest = std::min(lowest, std::stoi(PanelMoney("currentBetPanel")));
+        app.Wait(0.05);
+      }
+      EXPECT_EQ(lowest, 10) << answered.back();
+      app.Settle();
+      EXPECT_EQ(PanelMoney("currentBetPanel"), "0");
+    });
+  }
+}
+
+// The ante's OK keeps it as the ante's last bet, in the wallet too, before any side bet is
+// answered.
+TEST(NineCardFortuneFlushClient, TheAntesOkKeepsItAsTheLastBet) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"red", "chip2", "ok"});
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), 10);
   });
 }
 

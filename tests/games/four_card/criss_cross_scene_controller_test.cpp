@@ -12,6 +12,7 @@
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
@@ -27,6 +28,8 @@
 
 namespace quenby {
 namespace {
+
+bool AnteDownLit();
 
 bool ComesToShow(lab::Driver& app, const std::string& text) {
   while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows(text)) app.Wait(0.1);
@@ -99,6 +102,70 @@ TEST(CrissCrossSceneController, DealsAFrameAfterTheBetsAreTaken) {
     for (; frames < 30 && CardsOnScreen().empty(); ++frames) app.Step();
     EXPECT_EQ(frames, 1);
   });
+}
+
+// The light stays on the bet last answered through the frame before the cards set off, and then
+// goes on to the Across; Rebet lights the Across as its tap lays the chips.
+TEST(CrissCrossSceneController, KeepsALightOnFromTheLastAnswerToTheAcross) {
+  const struct {
+    std::vector<std::string> before;
+    const char* tap;
+    const char* litAtTap;
+  } cases[] = {
+      {{"chip2", "ok"}, "noBet", "fiveCardSpot"},
+      {{"chip2", "ok", "enterBet", "chip1"}, "deal", "fiveCardSpot"},
+      {{}, "rebet", "acrossSpot"},
+  };
+  for (const auto& c : cases) {
+    AtTable([&](lab::Driver& app) {
+      const auto lit = [] {
+        return MarkedSpot({"anteAcrossSpot", "fiveCardSpot", "acrossSpot"}) +
+               (AnteDownLit() ? " and Ante Down" : "");
+      };
+      app.Settle();
+      for (const std::string& tap : c.before) app.Play({tap});
+      app.Tap(c.tap);
+      ASSERT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << c.tap;
+      EXPECT_EQ(lit(), c.litAtTap) << c.tap;
+      app.Step();
+      EXPECT_EQ(lit(), "acrossSpot") << c.tap;
+    });
+  }
+}
+
+// With the bonus switched off, OK deals on the antes, which stay lit until the cards set off.
+TEST(CrissCrossSceneController, KeepsBothAntesLitUntilTheCardsSetOff) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::CrissCrossPokerFiveCardBonusOption, 0);
+  });
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Play({"chip2"});
+    // The antes' OK, which deals here.
+    app.Tap("deal");
+    ASSERT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(MarkedSpot({"anteAcrossSpot", "acrossSpot"}), "anteAcrossSpot");
+    EXPECT_TRUE(AnteDownLit());
+    app.Step();
+    EXPECT_EQ(MarkedSpot({"anteAcrossSpot", "acrossSpot"}), "acrossSpot");
+    EXPECT_FALSE(AnteDownLit());
+  });
+}
+
+// The antes' OK makes them the last bet, which the wallet keeps for the next table though no hand
+// is dealt; antes laid and not confirmed leave it as it was.
+TEST(CrissCrossSceneController, KeepsTheAntesConfirmedAsTheLastBetOnLeaving) {
+  for (const bool confirmed : {true, false}) {
+    AtTable([&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"chip2"});
+      if (confirmed) app.Play({"ok"});
+      app.Open("HighCardFlush");
+      EXPECT_EQ(UserController::GetInstance().LastBet(0), confirmed ? 10 : 44) << confirmed;
+    });
+  }
 }
 
 // The bonus is asked, and the hand dealt, as soon as the answer before is given. Clear takes the
@@ -326,6 +393,31 @@ TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
   });
 }
 
+// A won bonus reaches the balance as its chips come home, but its stake stays on the bet panel
+// with the lines' until the hand's chips go; so does a lost one's.
+TEST(CrissCrossSceneController, TheBonusStaysOnTheBetPanelUntilTheHandsChipsGo) {
+  for (const bool wins : {true, false}) {
+    AtTable([wins](lab::Driver& app) {
+      // A straight, 6 to 1, or jack high.
+      std::vector<int> cards = Ids(wins ? "9s Jc Tc 8s Qd" : "2s 7c 9d Jh 4c");
+      for (const int id : Ids(wins ? "9h Td" : "Kh 3d")) cards.push_back(id);
+      app.Cards(cards);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "raise1", "raise1"});
+      app.Tap("raise1");
+      const int balance = 1000 - 20 - 5 - 30;
+      ASSERT_TRUE(ComesToShow(app, wins ? "5 cards" : "5 Cards Bonus lost")) << wins;
+      if (wins) {
+        SecondsUntil(app, [&] { return PanelAmount("userMoneyPanel") == balance + 35; });
+      } else {
+        app.Wait(1.5);
+      }
+      EXPECT_EQ(PanelAmount("currentBetPanel"), 55) << wins;
+      app.Settle();
+      EXPECT_EQ(PanelAmount("currentBetPanel"), 0) << wins;
+    });
+  }
+}
+
 // The bonus's row, whichever it is, takes the pay list to its bottom.
 TEST(CrissCrossSceneController, TheBonusRowScrollsThePaysToTheBottom) {
   AtTable([](lab::Driver& app) {
@@ -522,8 +614,9 @@ TEST(CrissCrossSceneController, LeavesTheLastHandOnTheFeltUntilTheNextBets) {
   });
 }
 
-// Rebet and Last Bet that the bankroll no longer covers clear the felt and leave the chips to hand.
-TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
+// Rebet and Last Bet that the bankroll no longer covers are refused before the felt is cleared:
+// the hand stays, and so do they, until a bankroll that covers them lets them clear it.
+TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandLeavesTheHandOnTheFelt) {
   for (const std::string button : {"rebet", "lastBet"}) {
     RunApp({.table = "CrissCrossPoker"}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
@@ -532,9 +625,17 @@ TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
       app.Play({button});
       EXPECT_TRUE(app.CanTap("dialogOk")) << button;
       app.Play({"dialogOk"});
-      EXPECT_FALSE(app.Shows("Two pair")) << button;
-      EXPECT_TRUE(app.CanTap("chip1")) << button;
-      EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << button;
+      app.Wait(3);
+      EXPECT_TRUE(app.Shows("Total:")) << button;
+      EXPECT_TRUE(app.Shows("Across, middle")) << button;
+      EXPECT_FALSE(app.CanTap("chip1")) << button;
+      EXPECT_TRUE(app.CanTap("lastBet")) << button;
+      EXPECT_TRUE(app.CanTap("rebet")) << button;
+
+      app.SetBankroll(1000);
+      app.Play({button});
+      EXPECT_FALSE(app.Shows("Total:")) << button;
+      EXPECT_FALSE(app.CanTap("dialogOk")) << button;
     });
   }
 }
@@ -654,6 +755,31 @@ TEST(CrissCrossSceneController, ARefusedLastBetOrRebetMakesNoTapSound) {
       app.Settle();
       // 50 is short of the two antes of 44 that were last bet.
       ExpectHeardOnlyWhenCovered(app, tap, 50, 1000);
+    });
+  }
+}
+
+// A chip or a Last Bet at the antes that the bankroll cannot cover names only what it lacks, both
+// antes counted.
+TEST(CrissCrossSceneController, AChipOrLastBetTooManyNamesTheShortfall) {
+  const struct {
+    const char* tap;
+    int bankroll;
+    int lacks;
+  } CASES[] = {
+      {"chip4", 130, 70},   // two antes of 100
+      {"lastBet", 50, 38},  // two antes of the 44 last bet
+  };
+  for (const auto& [tap, bankroll, lacks] : CASES) {
+    AtTable([&](lab::Driver& app) {
+      UserController::GetInstance().SetEnableBankroll(true);
+      app.Settle();
+      app.SetBankroll(bankroll);
+      app.Tap(tap);
+      app.Settle();
+      EXPECT_TRUE(app.Shows("Not enough chip in your bankroll!\nYou need " + std::to_string(lacks) +
+                            " chips.\nOpen bankroll management?"))
+          << tap;
     });
   }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -926,6 +927,117 @@ TEST(PaiGowSceneController, AnotherRuleSetAsksForItsOwnBetsAgain) {
   });
 }
 
+// A rule set chosen during the bets asks again for the bets it took back, or for the next one
+// offered, and never deals by itself: where none is left to ask, Fortune's No stands alone and its
+// tap deals. At the ante the ante's own buttons stay, with the chips.
+TEST(PaiGowSceneController, ARuleSetChosenDuringTheBetsAsksAgainAndNeverDealsByItself) {
+  using enum PaiGowPokerVariant;
+  const std::vector<std::string> laterBets{
+      PaiGowSettings::EmperorChallenge().key, PaiGowSettings::Insurance().key,
+      PaiGowSettings::Lucky8s().key, PaiGowSettings::Jokolo().key};
+  const struct {
+    PaiGowPokerVariant from;
+    // The taps that reach the turn, and the rule set then chosen.
+    std::vector<std::string> reach;
+    const char* to;
+    bool fortune;
+    bool pushAceHigh;
+    bool later;
+    std::vector<std::string> offered;
+    const char* lit;
+  } cases[] = {
+      {Standard,
+       {"chip2", "ok"},
+       "tab2",
+       true,
+       true,
+       false,
+       {"No Low Hand", "Bet Low Hand"},
+       "lowSpot"},
+      {HiLo,
+       {"chip2", "ok"},
+       "tab0",
+       true,
+       true,
+       false,
+       {"No Fortune", "Bet Fortune"},
+       "fortuneSpot"},
+      {HiLo, {"chip2", "ok"}, "tab4", false, true, false, {"No Fortune"}, "fortuneSpot"},
+      {HiLo,
+       {"chip2", "ok", "enterBet", "chip2", "ok"},
+       "tab1",
+       false,
+       false,
+       false,
+       {"No Fortune"},
+       "fortuneSpot"},
+      {FaceUp, {"chip2", "ok"}, "tab3", false, true, false, {"No Fortune"}, "fortuneSpot"},
+      {HiLo,
+       {"chip2", "ok"},
+       "tab1",
+       false,
+       true,
+       false,
+       {"No Push Ace High", "Bet Push Ace High"},
+       "aceHighSpot"},
+      {Standard,
+       {"chip2", "ok"},
+       "tab3",
+       false,
+       true,
+       true,
+       {"No Emperor's Challenge", "Bet Emperor's Challenge"},
+       "emperorSpot"},
+      {Standard, {"chip2"}, "tab2", true, true, true, {"Clear", "OK"}, "anteSpot"},
+      {HiLo, {}, "tab0", false, false, false, {"Last Bet", "Rebet"}, "anteSpot"},
+  };
+  for (const auto& c : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption +
+                       Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                   static_cast<int>(c.from));
+      store.SetInt(PaiGowSettings::Fortune().key, c.fortune);
+      store.SetInt(PaiGowSettings::PushAceHigh().key, c.pushAceHigh);
+      for (const std::string& key : laterBets) store.SetInt(key, c.later);
+    });
+    AtPaiGow(
+        [&](lab::Driver& app) {
+          app.Settle();
+          for (const std::string& tap : c.reach) app.Play({tap});
+          app.Play({"settings", "changeVariant", c.to, "confirm", "close"});
+          const auto offered = [&app] {
+            std::vector<std::string> captions;
+            for (const lab::Control& control : app.Controls()) {
+              static const std::set<std::string> betting{"noBet",   "enterBet", "ok",  "clear",
+                                                         "lastBet", "rebet",    "deal"};
+              if (betting.contains(control.name)) captions.push_back(control.caption);
+            }
+            return captions;
+          };
+          const std::string name = std::string(c.to) + " from " +
+                                   std::to_string(static_cast<int>(c.from)) + " after " +
+                                   std::to_string(c.reach.size()) + " taps";
+          EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << name;
+          EXPECT_EQ(app.Bankroll(), 1000) << name;
+          EXPECT_THAT(offered(), testing::UnorderedElementsAreArray(c.offered)) << name;
+          EXPECT_TRUE(TrailCircles(c.lit)) << name << ": " << MarkedSpot({c.lit});
+          // Chips are taken for the ante alone, and those that stay stand on their spots as the
+          // row is spread anew.
+          EXPECT_EQ(app.CanTap("chip2"), std::string(c.lit) == "anteSpot") << name;
+          EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << name;
+          if (c.offered != std::vector<std::string>{"No Fortune"}) return;
+          // Its No goes on to the deal as Fortune's answer does.
+          app.Tap("noBet");
+          app.Wait(0.15);
+          EXPECT_EQ(app.Bankroll(), 1000) << name;
+          app.Wait(0.1);
+          EXPECT_EQ(app.Bankroll(), 990) << name;
+        },
+        data.Path());
+  }
+}
+
 // The rule set's name is told in the settings alone: the top bar and the felt keep the game's name.
 TEST(PaiGowSceneController, AnotherRuleSetKeepsTheGamesNameOnTheTopBar) {
   AtPaiGow([](lab::Driver& app) {
@@ -1301,6 +1413,27 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
     app.Settle();
     EXPECT_TRUE(app.CanTap("finish"));
     EXPECT_EQ(app.Bankroll(), 1000);
+  });
+}
+
+// With the automatic rebet, what a hand brings back reaches the balance with the next hand's bets:
+// it goes from what the hand left straight to what the new bets leave, never showing the return
+// by itself.
+TEST(PaiGowSceneController, AnAutomaticRebetShowsTheReturnWithTheNextBets) {
+  AtPaiGowRebettingByItself([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Cards(FOUL_DEALT);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    int highest = 0;
+    for (int step = 0; step < 1200 && !app.CanTap("finish"); ++step) {
+      highest = std::max(highest, PanelAmount("userMoneyPanel"));
+      app.Wait(0.05);
+    }
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(app.Bankroll(), 1000);
+    EXPECT_EQ(highest, 1000);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000);
   });
 }
 

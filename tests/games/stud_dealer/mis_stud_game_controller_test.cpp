@@ -105,6 +105,28 @@ TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
   });
 }
 
+// The ante's button and a side bet's read OK, also where nothing follows them and OK deals; only
+// the six-card bonus's reads Deal.
+TEST(MisStudGameController, OnlyTheSixCardBonusReadsDeal) {
+  const struct {
+    std::vector<std::string> off, bets;
+  } cases[] = {{{"optionSixCardBet"}, {"chip3", "ok", "enterBet", "chip2"}},
+               {{"optionSixCardBet", "optionThreeCardBet"}, {"chip3"}}};
+  for (const auto& [off, bets] : cases) {
+    AtTable([&](lab::Driver& app) {
+      app.Play({"settings"});
+      for (const std::string& option : off) app.Play({option});
+      app.Play({"close"});
+      for (const std::string& bet : bets) app.Play({bet});
+      EXPECT_TRUE(app.CanTap("OK")) << off.size();
+      EXPECT_FALSE(app.CanTap("Deal")) << off.size();
+      app.Tap("OK");
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << off.size();
+      app.Settle();
+    });
+  }
+}
+
 // The last answer deals in its tap, and the deal lets a frame pass before the trail leaves the last
 // bet asked and the cards fly; Rebet marks the third street as it lays the bets, and deals in the
 // tap, so its cards fly a frame on.
@@ -603,6 +625,30 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
     EXPECT_NE(std::ranges::find(seen, "All same suit"), seen.end());
     EXPECT_NE(std::ranges::find(seen, "300"), seen.end()) << "four hearts pay 30 to 1 on 10";
     EXPECT_EQ(std::ranges::find(seen, "310"), seen.end());
+  });
+}
+
+// A bonus's words go at once when its result has been told, the hand's name with them: the
+// three-card and six-card bonuses' after a fold, and All Or Nothing's as the hand goes on.
+TEST(MisStudGameController, ABonusesWordsGoAtOnceWhenItsResultIsTold) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As 2c Ks Tc Qs 6s"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("fold");
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No three card bonus win"));
+    EXPECT_FALSE(app.Shows("\nKing high"));
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No six card bonus win"));
+    EXPECT_FALSE(app.Shows("\nAce high"));
+    app.Settle();
+  });
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3c 4h 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "Lose All or Nothing bet"));
+    app.Settle();
   });
 }
 

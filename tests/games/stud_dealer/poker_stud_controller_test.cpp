@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
 #include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "services/analytics/anal_manager.h"
 #include "services/analytics/analytics_client.h"
@@ -345,6 +350,62 @@ TEST(PokerStudController, TheTableWaitsWhileDealerNotQualifiedIsTyped) {
   });
 }
 
+// A hand that loses keeps its chips under the banner; they go to the dealer with the hands' names,
+// two seconds on. A tie's go back to the player as late.
+TEST(PokerStudController, ALostOrTiedHandsChipsStayUntilTheNamesGo) {
+  const char* deals[] = {"2s 3c 5d 8h Jc  As Ks 7s 4c 2d", "As Kc 9d 7h 4c  Ah Kd 9s 7c 4s"};
+  for (const char* cards : deals) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "noBet", "noBet"});
+      app.Tap("bet");
+      SecondsUntil(app, [&] { return app.Shows("You lose") || app.Shows("Push"); });
+      const std::map<long, int> staked = StacksWithin("chipLayer");
+      const double named = SecondsUntil(app, [&] { return !app.Shows("Ace high"); });
+      EXPECT_NEAR(named, 2, 0.1) << cards;
+      EXPECT_EQ(StacksWithin("chipLayer"), staked) << cards << ": the chips went before the names";
+      app.Wait(0.5);
+      EXPECT_NE(StacksWithin("chipLayer"), staked) << cards;
+    });
+  }
+}
+
+// A folded hand stays named beside the dealer's while the cards are taken, until they have gone.
+TEST(PokerStudController, AFoldedHandStaysNamedUntilItsCardsHaveGone) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3c 5d 8h Jc  As Ks 7s 4c 2d"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    SecondsUntil(app, CardsMoved());
+    app.Wait(1);
+    EXPECT_TRUE(app.Shows("Jack high"));
+    EXPECT_TRUE(app.Shows("Ace high"));
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    EXPECT_FALSE(app.Shows("Jack high"));
+    EXPECT_FALSE(app.Shows("Ace high"));
+  });
+}
+
+// A side bet's words go at once when its result has been told: a lost six-card bonus's as the
+// decision comes, a lost Power Play's as the table is cleared, and the light with them.
+TEST(PokerStudController, ASideBetsWordsGoAtOnceWhenItsResultIsTold) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    // A queen high that the dealer's ace-king beats: both side bets are lost.
+    app.Cards(Ids("Qs 3c 5d 8h Jc  Ac Kd 7d 4h 3d"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"});
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No six card bonus win"));
+    app.Settle();
+    app.Tap("bet");
+    EXPECT_TRUE(GoesAtOnce(app, "loseCaption", "No Power Play bonus win"));
+    EXPECT_EQ(MarkedSpot({"powerPlaySpot"}), "none");
+    app.Settle();
+  });
+}
+
 // The banner of the hand's result stands through the Power Play's, whose words and amount stand
 // above it, where both read.
 TEST(PokerStudController, ThePowerPlaysWinReadsOverTheBannerOfTheHand) {
@@ -527,6 +588,55 @@ TEST(PokerStudController, ARebetWaitsAtTheRaiseAndIsNoGameStarted) {
     app.Play({"fold"});
     app.Settle();
     EXPECT_EQ(*starts, 1);
+  });
+}
+
+// The light that circles a bet spot waits where it was while it is away, and goes on from there
+// at the next spot: it is taken from the raise as the dealer's cards turn, and comes to the Power
+// Play's result.
+TEST(PokerStudController, TheTrailGoesOnFromWhereItWasAway) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ks Kc 5s 8d 2h  Qc 7d 4h 3c 9s"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("bet");
+    const Node trail = Scenes::Root().Find("trail");
+    const auto turned = [&] { return trail.Get("progress").AsDouble(); };
+    SecondsUntil(app, [&] { return !trail.IsShown(); });
+    const double left = turned();
+    app.Wait(1);
+    EXPECT_DOUBLE_EQ(turned(), left);
+    SecondsUntil(app, [&] { return trail.IsShown(); });
+    EXPECT_NEAR(turned(), left, 0.02);
+    app.Settle();
+  });
+}
+
+// A folded round's time is told as the hand is folded, not once its cards have gone, and the next
+// round's clock starts once its cards have gone.
+TEST(PokerStudController, AFoldedRoundsTimeEndsAtTheFold) {
+  const lab::TempFolder data;
+  RunApp({.table = "StudPoker", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Wait(2);
+    const double played = Clock::Time() - AnalManager::GetInstance().RoundStartTime();
+    app.Tap("fold");
+    const double folded = Clock::Time();
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    EXPECT_GT(AnalManager::GetInstance().RoundStartTime(), folded + 2);
+    QFile file(QString::fromStdString(data.Path() + "/analytics.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<int> times;
+    while (!file.atEnd()) {
+      const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+      if (line["parameter"] == "RoundTime") times.push_back(line["value"].toString().toInt());
+    }
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times.back(), static_cast<int>(played));
   });
 }
 

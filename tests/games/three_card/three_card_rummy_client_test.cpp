@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/widgets/card_view.h"
+#include "app/widgets/speed_panel_controller.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/store.h"
@@ -262,6 +263,27 @@ TEST(ThreeCardRummyClient, TheBannerFollowsTheDealersWordsWithoutWaitingForTheTy
     const double typed = Clock::Time() - typing;
     EXPECT_NEAR(typed, 0.95, 0.05);
   });
+}
+
+// The words are typed at their own pace, twice the label's usual, at any speed of the table.
+TEST(ThreeCardRummyClient, TypesTheDealersWordsAtTheirOwnPaceAtAnySpeed) {
+  for (const int level : {0, SpeedPanelController::NORMAL_LEVEL, SpeedPanelController::TOP_LEVEL}) {
+    SCOPED_TRACE(level);
+    RunAtSpeedLevel("ThreeCardRummy", GameType::THREE_CARD_RUMMY, level, [](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("Ts Jc Kd  9c Kh 7d"));  // 30 points against the dealer's 26
+      app.Play({"chip3", "ok", "noBet", "noBet"});
+      app.Tap("noBet");
+      app.Settle();
+      app.Tap("raise");
+      const Node label = BaseGameScene::Instance->GetNode().Find("qualifiedText");
+      for (int step = 0; step < 2000 && !label.IsShown(); ++step) app.Wait(0.01);
+      ASSERT_TRUE(label.IsShown());
+      const double typing = Clock::Time();
+      for (int step = 0; step < 300 && !app.Shows("Dealer not qualified"); ++step) app.Wait(0.01);
+      EXPECT_NEAR(Clock::Time() - typing, 0.5, 0.05);
+    });
+  }
 }
 
 bool MarkerOnTheAnte() {

@@ -20,16 +20,17 @@ SpotTable {
     // The hands lie below the ribbon and the dealer's above the lettering. Each of the player's
     // grows to the right from its first card, which stays where it was dealt: the first hand starts
     // left of its stake, so that its two cards stay clear of the dealer's word between the hands.
-    // The first hand's value stands on its left, clear of a pay table opened there, and the second
-    // stands clear of the value of the first hand's second split. Eleven cards, the most a hand can
-    // hold from one deck, still end short of the next hand.
+    // The cards come from the shoe on the right, over the upper corners of the hands on their way,
+    // so each value stands just under its cards' lower edge: the first hand's on its left, clear of
+    // its stake, and every other on its right; the dealer's stands on his left. Eleven cards, the most a hand can hold from one deck,
+    // still end short of the next hand.
     HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
     HandPlace { id: hand1Cards; at: Qt.point(610, 566); pitch: 70; span: 350; fromLeft: true }
     HandPlace { id: hand2Cards; at: Qt.point(1280, 566); pitch: 70; span: 350; fromLeft: true }
     // The four split hands stand evenly in a row clear of a pay table opened on the left, their
     // cards smaller, so that each value fits beside its own hand, and a little higher, so that the
     // stakes of the outer two stay on the felt where the rail curves up. Past five cards a split
-    // hand closes up, so that its value stays short of the next hand.
+    // hand closes up, so that its value stays short of the next hand's stake.
     component SplitPlace: HandPlace {
         scale: 0.8
         pitch: 60
@@ -41,15 +42,15 @@ SpotTable {
     SplitPlace { id: split5Cards; at: Qt.point(1224, 546) }
     SplitPlace { id: split6Cards; at: Qt.point(1590, 546) }
 
-    HandValue { id: dealerHand; hand: dealerCards }
+    HandValue { id: dealerHand; hand: dealerCards; side: -1 }
     // The dealer's word, between the two hands, before any of them is split.
     MessageLabel { id: dealerMessage; x: 960 - width / 2; y: 490; z: 4; width: 400 }
-    HandValue { id: hand1Value; hand: hand1Cards; side: -1 }
-    HandValue { id: hand2Value; hand: hand2Cards }
-    HandValue { id: split3Value; hand: split3Cards }
-    HandValue { id: split4Value; hand: split4Cards }
-    HandValue { id: split5Value; hand: split5Cards }
-    HandValue { id: split6Value; hand: split6Cards }
+    HandValue { id: hand1Value; hand: hand1Cards; side: -1; below: true }
+    HandValue { id: hand2Value; hand: hand2Cards; below: true }
+    HandValue { id: split3Value; hand: split3Cards; below: true }
+    HandValue { id: split4Value; hand: split4Cards; below: true }
+    HandValue { id: split5Value; hand: split5Cards; below: true }
+    HandValue { id: split6Value; hand: split6Cards; below: true }
 
     // A hand's marking fades out as it is split and its two hands' fade in; the table sets how
     // far each stands, and one faded out is gone.

@@ -4,8 +4,11 @@ import QtQuick
 import Quenby
 
 SpotTable {
-    // Split hands stand close, and a long one closes up rather than reach its neighbour.
+    // Split hands stand close, and a long one closes up rather than reach its neighbour. Their
+    // cards are smaller and stand a little higher, so that each value fits under its own hand,
+    // clear of its stake.
     component SplitPlace: HandPlace {
+        scale: 0.8
         pitch: 40
         span: 80
     }
@@ -28,25 +31,27 @@ SpotTable {
 
     HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
     HandPlace { id: userCards; at: Qt.point(960, 566) }
-    SplitPlace { id: potCards1; at: Qt.point(720, 566) }
-    SplitPlace { id: potCards2; at: Qt.point(1200, 566) }
-    SplitPlace { id: potCards3; at: Qt.point(650, 566) }
-    SplitPlace { id: potCards4; at: Qt.point(880, 566) }
-    SplitPlace { id: potCards5; at: Qt.point(1230, 566) }
-    SplitPlace { id: potCards6; at: Qt.point(1450, 566) }
+    SplitPlace { id: potCards1; at: Qt.point(720, 540) }
+    SplitPlace { id: potCards2; at: Qt.point(1200, 540) }
+    SplitPlace { id: potCards3; at: Qt.point(650, 540) }
+    SplitPlace { id: potCards4; at: Qt.point(880, 540) }
+    SplitPlace { id: potCards5; at: Qt.point(1230, 540) }
+    SplitPlace { id: potCards6; at: Qt.point(1450, 540) }
 
-    HandValue { id: dealerHand; hand: dealerCards }
+    // The cards come from the shoe on the right, over the upper corners of the hands on their way:
+    // the dealer's value stands on his left, and the player's under the cards' lower edge. The one
+    // hand's stands on its right, past a doubled stake and clear of a Super Bonus's piles on the
+    // left; the split hands' each under its own.
+    HandValue { id: dealerHand; hand: dealerCards; side: -1 }
     // The dealer's words, typed to the left of his cards, above the insurance spots.
     MessageLabel { id: dealerMessage; x: 606 - width / 2; y: 108; height: 50; z: 4; textSize: 22 }
-    HandValue { id: userHand; hand: userCards }
-    HandValue { id: potHand1; hand: potCards1; side: -1 }
-    HandValue { id: potHand2; hand: potCards2 }
-    // The hands of a second split stand close: the values of the two in the middle stand at
-    // different heights, so that both fit between them.
-    HandValue { id: potHand3; hand: potCards3; side: -1 }
-    HandValue { id: potHand4; hand: potCards4; low: true }
-    HandValue { id: potHand5; hand: potCards5; side: -1 }
-    HandValue { id: potHand6; hand: potCards6; low: true }
+    HandValue { id: userHand; hand: userCards; below: true; gap: 40 }
+    HandValue { id: potHand1; hand: potCards1; side: 0; below: true }
+    HandValue { id: potHand2; hand: potCards2; side: 0; below: true }
+    HandValue { id: potHand3; hand: potCards3; side: 0; below: true }
+    HandValue { id: potHand4; hand: potCards4; side: 0; below: true }
+    HandValue { id: potHand5; hand: potCards5; side: 0; below: true }
+    HandValue { id: potHand6; hand: potCards6; side: 0; below: true }
 
     // A Super Bonus's ten piles stand in two rows of their own at the bet's left, where the split
     // hands' spots would be. Once its bet has gone over to other hands it fades from the felt.
@@ -67,10 +72,10 @@ SpotTable {
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     // Match Down waits for the hole card while split hands are played, so it stands out to the
-    // left of the third hand, below its value, and of its stake; Match Up is settled at the deal and
-    // takes the place of that stake, clear of Match Down's caption. Push 22 and Bet the Bust wait
-    // for the dealer's hand, and stand in a row of their own above the arc of the others, each
-    // caption clear of the spot below.
+    // left of the third hand and of its stake; Match Up is settled at the deal and takes the place
+    // of that stake, clear of Match Down's caption. Push 22 and Bet the Bust wait for the dealer's
+    // hand, and stand in a row of their own above the arc of the others, each caption clear of the
+    // spot below.
     BetSpot { id: matchUpSpot; at: Qt.point(620, 740); text: "Match Up"; side: true }
     BetSpot { id: matchDownSpot; at: Qt.point(464, 598); text: "Match Down"; side: true }
     BetSpot { id: acePlusSpot; at: Qt.point(620, 740); text: "Ace Plus"; side: true }

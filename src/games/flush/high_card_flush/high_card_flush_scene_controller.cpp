@@ -52,9 +52,10 @@ const RevealScript XTRA_REVEAL{
             LARGE_WIN_PAUSE, {ShowBalance}},
     .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
     .pushed = {{ShowText, 0.95}, {Sweep}, {ShowBalance}}};
+// A win's words stand with the win box until both go together once the balance has the win.
 const RevealScript ALL_OR_NOTHING_REVEAL{
-    .won = {{ShowText, 2.02}, {PayBeside, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
-            LARGE_WIN_PAUSE, {ShowBalance}, {HideWinPanel}},
+    .won = {{ShowText, 2.02}, {PayBeside, 0.7}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
+            LARGE_WIN_PAUSE, {ShowBalance}, {ClearText}, {HideWinPanel}},
     .lost = {{ShowText, 2.87}, {Sweep, 0.5}}};
 // clang-format on
 
@@ -477,9 +478,10 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   }
   const Decimal returned = Returned(FLUSH_RUSH_BETS);
   if (!showdown.isFold && rating.payOutRate >= 0) {
-    // The bigger the rush, the longer its win stands.
+    // The bigger the rush, the longer its win stands. The balance counts it once the chips have
+    // been half a second on their way home.
     co_await PayRush(rating.payOutRate);
-    co_await StandWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
+    co_await StandWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5), true);
   } else {
     co_await ShowBanner(Result::Lose, returned);
     co_await Beat(1.25);

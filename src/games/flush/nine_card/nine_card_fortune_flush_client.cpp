@@ -101,7 +101,12 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
   player6Phase.askDelay = first3 ? MOMENT : 2 * MOMENT;
   BetPhase bonusPhase = side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet());
   bonusPhase.askDelay = first3 || player6 ? 0 : MOMENT;
-  return {.phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .dealDelay = MOMENT},
+  // The ante's OK keeps it as its last bet, in the wallet too, before the hand is dealt.
+  return {.phases = {{.spot = Ante,
+                      .name = "Ante",
+                      .lastBetSlot = 0,
+                      .lastBetFollowsConfirmed = true,
+                      .dealDelay = MOMENT},
                      side(First3, "First 3", 1, first3),
                      std::move(player6Phase),
                      std::move(bonusPhase)},
@@ -222,10 +227,11 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
   if (model.isRaise) {
     ShowRaise(Raise);
   } else {
-    // A fold is counted as a lost hand too; its ante has gone a moment before the hand ends.
+    // A fold is counted as a lost hand too; its ante has gone a moment before the hand ends, and
+    // stays counted in the bet until the hand does.
     ReportFold();
     StatController::HighCardFlush().ReportLose(_settingPanel.GameVariant());
-    CollectMainBets();
+    Collect(MAIN_BETS);
     co_await Beat(0.5);
   }
   co_await Beat(1);

@@ -38,15 +38,27 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   // shows.
   _opening.framesFirst = 1;
   _opening.trail = Opening::Trail::WithMoney;
+  // A chip or a Last Bet that the bankroll cannot cover names only what it lacks.
+  _chipRefusalNamesShortfall = true;
+  _lastBetRefusalNamesShortfall = true;
+  // The light stays on the last bet answered through the frame before the cards set off.
+  _trailStaysAtDeal = true;
+  // The bonus's stake stays on the bet panel with the lines' until the hand's chips go.
+  HoldOnPanel({FiveCardBonus});
 }
 
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
 // answer before is given, and a rebet as soon as its chips are laid; Clear and Last Bet take the
 // buttons away for a moment, Clear for longer on a slower table, Last Bet for half a second at any
-// speed. Last Bet and Rebet are heard only when the bankroll covers them. A hand dealt by Rebet is
-// not told to the analytics as a game started.
+// speed. The antes' OK makes them the last bet, in the wallet too. Rebet lights the Across as it
+// lays its chips. Last Bet and Rebet are heard only when the bankroll covers them. A hand dealt by
+// Rebet is not told to the analytics as a game started.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
+  return {.phases = {{.spot = Ante,
+                      .name = "Ante",
+                      .lastBetSlot = 0,
+                      .copies = {AnteDown},
+                      .lastBetFollowsConfirmed = true},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
           .askDelay = 0,
           .dealDelay = 0,
@@ -57,13 +69,15 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
           .fixedLastBetPause = true,
           .refusedLastBetsQuiet = true,
           .dealReadsLastListed = true,
+          .rebetSpot = Across,
           .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
-// The cards set off a frame after the bets are taken.
+// The cards set off a frame after the bets are taken, as the light goes on to the Across.
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
   _antesUnlit = false;
   co_await NextFrame();
+  LightAnteDown(false);
   MoveTrailTo(Across);
   co_await _cardController.AnimateStartGame(std::move(community), std::move(user));
   co_await Beat(0.25);
@@ -131,7 +145,6 @@ void CrissCrossSceneController::LightAnteDown(bool isLit) {
 }
 
 void CrissCrossSceneController::RequestStartGame(const Stakes& stakes) {
-  LightAnteDown(false);
   _server.RequestStartGame(stakes);
 }
 
@@ -271,9 +284,16 @@ void CrissCrossSceneController::OpenBetting() {
   }
   _chipBetPanel.Dissmiss();
   // These clear the felt without a tap's sound; the bets laid after it are heard by their chips.
-  std::vector<Choice> choices{
-      {"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
-      Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })};
+  // One that the bankroll does not cover leaves the hand, and these, where they are.
+  std::vector<Choice> choices{{"lastBet", "Last Bet",
+                               [this] {
+                                 if (!CoversLastBet()) return OpenBetting();
+                                 _clearing = AnimClearFelt(NextBets::LastBet);
+                               }},
+                              Choice::Main("rebet", "Rebet", [this] {
+                                if (!CoversRebet()) return OpenBetting();
+                                _clearing = AnimClearFelt(NextBets::Rebet);
+                              })};
   for (Choice& choice : choices) choice.silent = true;
   _buttons.Show(std::move(choices));
 }

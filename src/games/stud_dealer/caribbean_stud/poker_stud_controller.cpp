@@ -5,6 +5,7 @@
 #include "app/text/hand_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_utils.h"
+#include "services/analytics/anal_manager.h"
 
 namespace quenby {
 namespace {
@@ -136,7 +137,8 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(0.65);
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  // Its pay row stays lit through the hand.
+  // Its words go at once; its pay row stays lit through the hand.
+  _miscController.Reset();
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
   MoveTrailTo(Raise);
@@ -239,8 +241,12 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
     co_await LayStacksOfStake(
         Raise, {.stake = round[Ante].stake, .payTime = 1, .gap = 0.1, .besideGap = 0.2});
     co_await ShowBanner(outcome, Returned(MAIN_BETS));
-  } else {
+  } else if (outcome == Result::Win) {
+    // Against a dealer who does not qualify the ante alone is paid, and the banner tells it.
     co_await ShowOutcome(outcome, MAIN_BETS);
+  } else {
+    // A lost or tied hand's chips stay on the felt with the hands' names.
+    co_await ShowBanner(outcome, Returned(MAIN_BETS));
   }
   ReportHandPoker(result.userHand);
   co_await Beat(2);
@@ -266,11 +272,16 @@ Sequence PokerStudController::AnimPowerPlayResult() {
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
   reveal.aboveBanner = true;
   co_await RevealSideBet(InStacksOfStake(reveal), POWER_PLAY_REVEAL);
+  // Its words and the trail go at once; the trail comes back at the ante as betting opens.
+  _miscController.Reset();
+  _trail.Dissmiss();
   co_await Beat(0.5);
 }
 
-// The folded hand stays named and lit beside the dealer's until the cards go.
+// The folded hand stays named beside the dealer's until the cards have gone.
 Sequence PokerStudController::AnimFoldAndRestart() {
+  // The round's time ends at the fold, and the next one's starts as betting opens.
+  AnalManager::GetInstance().LogRoundEnd();
   ReportFold();
   // The panels keep the folded bets until the table is cleared.
   SweepChips(FOLDED_BETS);
@@ -285,17 +296,19 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   } else {
     co_await Beat(0.5);
   }
-  const RoundEnd end{.showAds = false, .autoRebet = false};
+  const RoundEnd end{.showAds = false, .autoRebet = false, .logsRoundTime = false};
   co_await AnimCleanUp(end);
+  AnalManager::GetInstance().LogRoundStart();
   // A folded hand shows no advert and never brings the rate prompt, but it counts towards it.
   RatePanel::IncreaseCounter();
 }
 
+// A folded hand's names stand until the cards have gone; after a showdown they have gone already.
 Sequence PokerStudController::AnimCleanUp(RoundEnd how) {
-  HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
+  HideHandRanks();
   CloseRound(how);
 }
 

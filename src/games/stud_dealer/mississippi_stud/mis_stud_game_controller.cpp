@@ -93,6 +93,9 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
       .speedAtRebet = true,
       .clearPause = 0.5,
       .clearHidesChips = true,
+      // The ante's and each side bet's button reads OK, also where it deals; only the six-card
+      // bonus's reads Deal.
+      .dealReadsLastListed = true,
       .autoRebetHeard = true,
       // A hand that Rebet lays again is not told to the analytics as a game started.
       .startLog = BettingPlan::StartLog::AskedDealsOnly};
@@ -149,6 +152,8 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
   const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
   // Its cards and its row stay lit until the hand's own rating takes over.
   co_await RevealSideBet(InStacksOfStake(reveal), ALL_OR_NOTHING_REVEAL);
+  // Its words go at once as the hand goes on.
+  _miscController.Reset();
   MoveTrailTo(DecisionPhase());
 }
 
@@ -437,7 +442,8 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   const SideBetReveal reveal{ThreeCardBonus, {}, "No three card bonus win"};
   // Its cards and its row stay lit until the six-card bonus lights its own, or the cards are taken.
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
-  // Its result told, the texts are cleared and the trail with them.
+  // Its result told, the texts are cleared at once and the trail with them.
+  _miscController.Reset();
   _trail.Dissmiss();
 }
 
@@ -461,7 +467,8 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  // The trail leaves the bonus with its texts, until betting opens at the ante.
+  // The trail leaves the bonus with its texts, at once, until betting opens at the ante.
+  _miscController.Reset();
   _trail.Dissmiss();
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }

@@ -38,7 +38,8 @@ const RevealScript SIX_CARD_REVEAL{
 
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
-  Pace({&_cardController, &_qualifiedText, &_userPoints, &_dealerPoints});
+  // The dealer's words keep their own typing pace, whatever the table's speed.
+  Pace({&_cardController, &_userPoints, &_dealerPoints});
   // The trail marks the ante a frame in; the chips and the money come together a frame later
   // and a fifth of a second on.
   _opening = {.framesFirst = 1,

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
@@ -382,6 +382,34 @@ TEST(CaribbeanBlackjackClient, HandsGrowToTheRightOfTheirFirstCard) {
     EXPECT_NEAR(x("4s") - split, splitApart, 1);
     EXPECT_NEAR(x("4d") - x("4s"), splitApart, 1);
   });
+}
+
+// No card lies on a hand's value at any moment, at rest, landing or flying in from the shoe: not
+// through hits to both hands, splits of both that leave four hands, nor the dealer's draws and the
+// sweep after them, at every shape of screen.
+TEST(CaribbeanBlackjackClient, NoCardEverLiesOnAHandsValue) {
+  const struct {
+    const char* cards;
+    std::vector<std::string> taps;
+  } rounds[] = {
+      {"2s 3h 5s 7s 6c 4c 3d 2h 4s 3c 2d 2c 3s 4d 5d",
+       {"hit", "hit", "hit", "stand", "hit", "hit", "stand"}},
+      {"9s 6h 8d 7s 8h 7c 3s 2d 4h 3c 2s 5d 3h 4c 2h 3d Ts",
+       {"split", "hit", "stand", "hit", "stand", "split", "hit", "hit", "stand", "hit", "stand"}},
+  };
+  for (const auto& [width, height] :
+       {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}, {1080, 1920}}) {
+    for (const auto& round : rounds) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + round.cards);
+      RunApp({.table = "CaribbeanBlackjack", .width = width, .height = height},
+             [&](lab::Driver& app) {
+               app.SetBankroll(1000);
+               app.Cards(Ids(round.cards));
+               app.Play({"chip2", "ok", "noBet"});
+               EXPECT_THAT(CardsOnValuesThrough(app, round.taps, 14), testing::IsEmpty());
+             });
+    }
+  }
 }
 
 // A busted hand's cards are coloured as out of play, and the other hand's and the dealer's are not.

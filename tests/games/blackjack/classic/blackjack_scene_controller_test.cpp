@@ -609,16 +609,19 @@ TEST(BlackjackSceneController, LaysASideBetWinAPileForEachTimeItPays) {
   });
 }
 
-// A first split hand doubled below 21 hands the light on 0.38 s after its value and the second
-// hand's buttons 0.15 s after that; doubled to 21, the light goes with its value and the buttons
-// follow 0.5 s later.
+// A first split hand doubled below 21 is not over by its card: the table stands it 0.23 s after
+// its value, and the light goes on once the engine has moved to the second hand, 0.15 s later; the
+// second hand's buttons follow 0.15 s after that. Doubled to 21 or past it, the hand is over with
+// its card: the light goes with its value and the buttons follow 0.5 s later.
 TEST(BlackjackSceneController, PacesTheMoveToTheSecondSplitHandAfterADouble) {
   const lab::TempFolder data;
   PrepareStore(data, [](Store& store) { store.SetInt("BlackjackDoubleAfterSplit", 1); });
   const struct {
     const char* cards;
     double lightMoves, buttonsShow;
-  } cases[] = {{"8s 8h 5d 9c 2s 3h 4d", 0.38, 0.53}, {"8s 8h 5d 9c 2s 3h Ad", 0, 0.5}};
+  } cases[] = {{"8s 8h 5d 9c 2s 3h 4d", 0.38, 0.53},
+               {"8s 8h 5d 9c 2s 3h Ad", 0, 0.5},
+               {"8s 8h 5d 9c 4s 3h Kd", 0, 0.5}};
   for (const auto& round : cases) {
     RunApp({.table = "BlackJack", .dataFolder = data.Path()}, [&](lab::Driver& app) {
       app.SetBankroll(1000);

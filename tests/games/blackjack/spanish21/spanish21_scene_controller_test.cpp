@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -610,6 +611,65 @@ TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
     app.Tap("stand");
     app.Wait(1);
     EXPECT_DOUBLE_EQ(alpha("potHand1"), 1);
+  });
+}
+
+// No card lies on a hand's value at any moment, at rest, landing or flying in from the shoe: not
+// through hits to the one hand, a split and a second split of its first hand, two second splits
+// that leave four hands, nor Blackjack Switch's swap of the two hands' second cards, nor the
+// dealer's draws and the sweep after them, at every shape of screen.
+TEST(Spanish21SceneController, NoCardEverLiesOnAHandsValue) {
+  using enum BlackjackVariant;
+  const struct {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> taps;
+  } rounds[] = {
+      {Standard, "6d 7c 7s 5h 2d 2c 3h 2s 3d 4h", {"hit", "hit", "stand"}},
+      {Standard,
+       "9d 8c 8s 8h 8d 7c 3s 4h 2d 3c 5h 2s 4c 3d",
+       {"split", "split", "hit", "hit", "stand", "hit", "hit", "stand", "hit", "stand"}},
+      {Standard,
+       "9d 7c 8s 8h 8d 8c 3s 4h 5h 2s 4c 3d 2c 5d 4d",
+       {"split", "split", "stand", "stand", "split", "hit", "stand", "hit", "stand"}},
+      {BlackjackSwitch, "9s 8s Ks 6s 5s Kc Js 2d 3c", {"switch", "hit"}},
+  };
+  for (const auto& [width, height] :
+       {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}, {1080, 1920}}) {
+    for (const auto& round : rounds) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + round.cards);
+      const lab::TempFolder data;
+      PrepareStore(data, [&](Store& store) {
+        store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(round.variant));
+      });
+      RunApp({.table = "Spanish21", .dataFolder = data.Path(), .width = width, .height = height},
+             [&](lab::Driver& app) {
+               app.SetBankroll(1000);
+               app.Cards(Ids(round.cards));
+               for (const std::string& step : OPENING) app.Play({step});
+               app.Play({"nobust"});
+               EXPECT_THAT(CardsOnValuesThrough(app, round.taps, 14), testing::IsEmpty());
+             });
+    }
+  }
+}
+
+// A Super Bonus's ten piles, laid left of the ante, leave the hand's value clear.
+TEST(Spanish21SceneController, ASuperBonusLeavesTheHandsValueClear) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7d 9c 7s 7s 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    app.Tap("hit");
+    std::vector<std::string> covered;
+    size_t most = 0;
+    for (double t = 0; t < 10; t += 0.1) {
+      app.Wait(0.1);
+      most = std::max(most, StacksShown().size());
+      for (std::string& chip : lab::ChipsOn("userHand")) covered.push_back(std::move(chip));
+    }
+    EXPECT_GE(most, 10U);
+    EXPECT_THAT(covered, testing::IsEmpty());
   });
 }
 
