@@ -76,5 +76,35 @@ TEST(RefusalNames, EachTableNamesTheAmountItsRulesGive) {
   }
 }
 
+// On a board of slots, Sic Bo names what a tap would add, since the balance shown has already
+// made room for what lies there; Roulette Poker names all that would lie on the board.
+TEST(RefusalNames, ABoardNamesWhatItsRulesGive) {
+  const struct {
+    const char* table;
+    const char* first;  // A slot that takes the chip of 100 on a bankroll of 150.
+    const char* tap;
+    const char* named;
+  } cases[] = {
+      {"Sicbo", "odd", "even", "100"},
+      {"Sicbo", "odd", "doubleAll", "100"},
+      {"PokerBo", "spades", "hearts", "200"},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.table) + " " + c.tap;
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetEnableBankroll(true);
+      app.Settle();
+      app.SetBankroll(150);
+      app.Play({"chip4", c.first});
+      app.Settle();
+      ASSERT_EQ(Named(app), "") << label;
+      app.Tap(c.tap);
+      app.Wait(0.5);
+      EXPECT_EQ(Named(app), c.named) << label;
+      EXPECT_EQ(app.Bankroll(), 150) << label;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby
