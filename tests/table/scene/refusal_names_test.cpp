@@ -43,6 +43,7 @@ TEST(RefusalNames, EachTableNamesTheAmountItsRulesGive) {
       {"ThreeCardPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "54", 10},
       {"CrazyFourPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "64", 20},
       {"BlackJack", {"chip2", "ok", "enterBet"}, 40, "lastBet", "44", 10},
+      {"ThreeCardBlackjack", {"chip2", "ok", "enterBet"}, 15, "lastBet", "10", 10},  // The ante.
       {"HighCardFlush", {"chip2", "ok", "enterBet"}, 40, "lastBet", "44", 10},
       {"NineCardFortuneFlush", {"red", "chip2", "ok"}, 15, "enterBet", "10", 10},
       // What the bankroll lacks: for a chip on both antes, for a Last Bet.
