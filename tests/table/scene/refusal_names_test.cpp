@@ -39,13 +39,18 @@ TEST(RefusalNames, EachTableNamesTheAmountItsRulesGive) {
       {"LetItRide", {"chip2"}, 100, "chip4", "330", 30},
       {"Boston5", {}, 60, "chip4", "300", 0},
       {"CaribbeanBlackjack", {}, 60, "chip4", "202", 0},  // With the jackpot bet it takes.
-      // Last Bet beside a laid ante: the whole, or its own stake at the blackjack and flush tables.
+      // Last Bet beside a laid ante: the whole, or its own stake at the blackjack and flush
+      // tables.
       {"ThreeCardPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "54", 10},
       {"CrazyFourPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "64", 20},
       {"BlackJack", {"chip2", "ok", "enterBet"}, 40, "lastBet", "44", 10},
       {"ThreeCardBlackjack", {"chip2", "ok", "enterBet"}, 15, "lastBet", "10", 10},  // The ante.
       {"HighCardFlush", {"chip2", "ok", "enterBet"}, 40, "lastBet", "44", 10},
+      // A yes to a share of the ante: its own stake at Nine Card Fortune Flush, where it is that
+      // table's Last Bet, else all that it would lay.
       {"NineCardFortuneFlush", {"red", "chip2", "ok"}, 15, "enterBet", "10", 10},
+      {"Boston5", {"chip2", "ok"}, 35, "enterBet", "40", 30},
+      {"BonusSix", {"chip2", "deal"}, 12, "enterBet", "15", 10},
       // What the bankroll lacks: for a chip on both antes, for a Last Bet.
       {"CrissCrossPoker", {"chip2"}, 100, "chip4", "120", 20},
       {"CrissCrossPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "24", 20},
