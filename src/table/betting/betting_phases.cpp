@@ -229,7 +229,7 @@ void BettingPhases::AskShare() {
   // Tested here against all that is laid, not by the button against the share alone.
   const auto answer = [this] {
     const Stakes stakes = WithShare(1);
-    if (!_table.CanBet(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
+    if (!_table.CanLayShare(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
     Lay(stakes);
     // Where it is the last bet, the yes is the table's Deal button.
     Finish(_plan.dealButtonDelay);

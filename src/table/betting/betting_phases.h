@@ -20,6 +20,8 @@ class BettingPhases : public Owner {
     virtual bool CanBet(const Stakes& stakes) = 0;
     // The same for a last bet laid again, which the deal tests again: by default, alike.
     virtual bool CanLayLastBet(const Stakes& stakes) { return CanBet(stakes); }
+    // The same for a yes to a share of the ante.
+    virtual bool CanLayShare(const Stakes& stakes) { return CanBet(stakes); }
     // A last bet has been laid again.
     virtual void OnLastBetLaid() {}
     // Rebet has laid its chips, to be dealt after its pause.

@@ -45,7 +45,9 @@ const char* ColourName(bool isRed) {
 
 NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  // A refused chip names only what the bankroll lacks; a refused Last Bet, the stake it lays.
   _chipRefusalNamesShortfall = true;
+  _lastBetRefusalNamesOwnStake = true;
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   // A large win's chips are still on their way home as the hand goes on.
