@@ -108,6 +108,8 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
   // The light stays on the last spot bet while the cards come.
   _trailStaysAtDeal = true;
+  // A Three Card hand's won amount stands two seconds past its rise, not two and a half.
+  _wonAmountTime = 2;
   // A hand's chips leave as one pile, heard once where they go together, and where they go one
   // by one every chip is heard and rings as it comes home.
   Spots hands;

@@ -1134,6 +1134,17 @@ TEST(Spanish21SceneController, AThreeCardHandIsClearedTwoSecondsAfterItsBanner) 
   }
 }
 
+// The won amount of a Three Card hand stands two seconds past its rise before it fades.
+TEST(Spanish21SceneController, AThreeCardWonAmountStandsItsTime) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    app.Tap("play");
+    const double stands = SecondsTheWonAmountStands(app);
+    EXPECT_NEAR(stands, (0.75 + 2) * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+  });
+}
+
 // The Three Card banner fades out as the table is cleared, and is still going as the bets open.
 TEST(Spanish21SceneController, AThreeCardBannerFadesOutAsTheBetsOpen) {
   AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
