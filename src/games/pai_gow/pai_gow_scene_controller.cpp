@@ -449,7 +449,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
   const Spots spots{spot};
   const bool isFortune = spot == Fortune;
   if (!isFortune) co_await Beat(0.65);
-  HideUserHands();
+  FadeOutUserHands();
   Light(rows, bet);
   co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
   co_await Beat(0.15);
@@ -473,7 +473,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
   HideTexts();
   _cardController.ResetLooks();
   co_await Beat(1.15);
-  ShowUserHands();
+  FadeBackUserHands();
 }
 
 void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
@@ -618,10 +618,20 @@ void PaiGowSceneController::HideUserHands() {
   _userBackHand.Dissmiss();
 }
 
+void PaiGowSceneController::FadeOutUserHands() {
+  _userFrontHand.FadeOut();
+  _userBackHand.FadeOut();
+}
+
+void PaiGowSceneController::FadeBackUserHands() {
+  _userFrontHand.FadeBackIn();
+  _userBackHand.FadeBackIn();
+}
+
 void PaiGowSceneController::HideHands() {
   for (HandRankItem* item :
        {&_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand}) {
-    item->Dissmiss();
+    item->FadeOut();
   }
   _houseWayPanel.Dismiss(false);
   for (const Node& mark : _extraMarks) mark.SetActive(false);
@@ -685,14 +695,10 @@ Sequence PaiGowSceneController::RevealHandBets() {
   const Round& round = GetRound();
   if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
   // The names come back as they were, a beaten hand's grey.
-  const bool isFrontDimmed = _userFrontHand.IsDimmed();
-  const bool isBackDimmed = _userBackHand.IsDimmed();
-  HideUserHands();
+  FadeOutUserHands();
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(LowHand, "Low Hand ")), HandBetReveal(0.51));
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(HighHand, "High Hand ")), HandBetReveal(0.3));
-  ShowUserHands();
-  if (isFrontDimmed) _userFrontHand.DoBlackOut(false);
-  if (isBackDimmed) _userBackHand.DoBlackOut(false);
+  FadeBackUserHands();
 }
 
 Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {

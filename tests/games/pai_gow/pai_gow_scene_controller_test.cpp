@@ -1986,5 +1986,92 @@ TEST(PaiGowSceneController, TheHandsMeetInHalfASecondAndTheirResultsFadeOut) {
   });
 }
 
+// A hand's name followed a frame at a time, from where it stands until it is hidden: the seconds
+// that took, and whether its opacity fell all the way, frame by frame.
+struct NameFading {
+  double seconds = 0;
+  bool fallsSteadily = true;
+};
+
+NameFading FollowNameOut(lab::Driver& app, const Node& name) {
+  NameFading fading;
+  for (double last = name.Alpha(); name.IsActive() && fading.seconds < 5;) {
+    app.Wait(1.0 / 60);
+    fading.seconds += 1.0 / 60;
+    if (!name.IsActive()) break;
+    fading.fallsSteadily &= name.Alpha() < last;
+    last = name.Alpha();
+  }
+  return fading;
+}
+
+// The seconds until a name shown at the frame of the call stands at full opacity, and whether it
+// stood still meanwhile.
+std::pair<double, bool> FollowNameIn(lab::Driver& app, const Node& name) {
+  const Vec2 place = name.WorldPosition();
+  bool still = true;
+  double seconds = 0;
+  for (; name.Alpha() < 1 && seconds < 5; seconds += 1.0 / 60) {
+    app.Wait(1.0 / 60);
+    still &= name.WorldPosition() == place;
+  }
+  return {seconds, still};
+}
+
+// A hand's name fades in where it stands, over a quarter of a second at the table's speed, and a
+// new name for the hand is written in place. Fortune, told in their place, and the table cleared
+// for the next hand fade the names out over half a second; after Fortune they fade back in over
+// as long, as they were.
+TEST(PaiGowSceneController, TheHandsNamesFadeInAndOutWhereTheyStand) {
+  AtPaiGow([](lab::Driver& app) {
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    const Node front = Scenes::Root().Find("userFrontHand");
+    const Node back = Scenes::Root().Find("userBackHand");
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    for (int i = 0; i < 1200 && !front.IsActive(); ++i) app.Wait(1.0 / 60);
+    ASSERT_TRUE(front.IsActive());
+    const auto [fadingIn, standsStill] = FollowNameIn(app, front);
+    EXPECT_NEAR(fadingIn, 0.25 * speed, 1.5 / 60);
+    EXPECT_TRUE(standsStill);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Pair of Ace"));
+    // The house way puts the kings in front: the names go at once, and come back fading in.
+    app.Play({"houseWay"});
+    ASSERT_TRUE(app.Shows("Pair of King"));
+    // A drop that changes the front renames it in place, at full opacity throughout.
+    app.Drag("userCardsArea", 127, 0);
+    for (int i = 0; i < 90; ++i) {
+      app.Wait(1.0 / 60);
+      ASSERT_EQ(front.Alpha(), 1) << i;
+    }
+    app.Drag("userCardsArea", 127, 0);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Pair of King"));
+
+    app.Tap("finish");
+    for (int i = 0; i < 600 && front.Alpha() == 1; ++i) app.Wait(1.0 / 60);
+    const NameFading forFortune = FollowNameOut(app, front);
+    EXPECT_NEAR(forFortune.seconds, 0.5 * speed, 1.5 / 60);
+    EXPECT_TRUE(forFortune.fallsSteadily);
+    for (int i = 0; i < 1200 && !front.IsActive(); ++i) app.Wait(1.0 / 60);
+    ASSERT_TRUE(back.IsActive());
+    EXPECT_NEAR(FollowNameIn(app, front).first, 0.5 * speed, 1.5 / 60);
+    EXPECT_TRUE(app.Shows("Pair of King"));
+
+    app.Settle();
+    ASSERT_TRUE(front.IsActive() && back.IsActive());
+    const Node dealerBack = Scenes::Root().Find("dealerBackHand");
+    app.Tap("rebet");
+    app.Step();
+    EXPECT_GT(dealerBack.Alpha(), 0.9);
+    const NameFading cleared = FollowNameOut(app, front);
+    EXPECT_NEAR(cleared.seconds, 0.5 * speed, 1.5 / 60);
+    EXPECT_TRUE(cleared.fallsSteadily);
+    EXPECT_FALSE(back.IsActive() || dealerBack.IsActive());
+  });
+}
+
 }  // namespace
 }  // namespace quenby
