@@ -249,6 +249,8 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
           .rebetDelay = 0.1,
           // The end of a hand has waited already, and swept its cards.
           .autoRebetDelay = 0,
+          // A chip tapped between Rebet and its deal joins the ante.
+          .chipsUntilRebetDeals = true,
           .fixedPhaseWaits = true,
           .dealReadsLastListed = true};
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -848,6 +849,39 @@ TEST(PaiGowSceneController, TheFirstRebetAsksForEverySideBetSwitchedOn) {
     EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "44");
     EXPECT_EQ(Scenes::Root().Find("aceHighSpot").Get("amount").AsString(), "");
   });
+}
+
+// From Rebet to its deal, a tenth of a second at the table's speed, the chip bar stays. A chip
+// tapped meanwhile joins the ante when the bankroll covers it, and is dealt with the rest; one it
+// does not cover is refused, and the deal still comes.
+TEST(PaiGowSceneController, AChipTappedBeforeRebetDealsJoinsTheAnte) {
+  // The first Rebet lays the ante and five side bets of 44, and asks for Push Ace High's too.
+  const struct {
+    Decimal bankroll;
+    const char* chip;
+    const char* ante;
+    // The bankroll once dealt, where no refill comes with the refusal.
+    std::optional<Decimal> dealt;
+  } cases[] = {{1000, "chip2", "54", 1000 - 6 * 44 - 10}, {7 * 44 + 2, "chip4", "44", {}}};
+  for (const auto& [bankroll, chip, ante, dealt] : cases) {
+    AtPaiGow([&](lab::Driver& app) {
+      app.SetBankroll(bankroll);
+      app.Settle();
+      app.Tap("rebet");
+      app.Step();
+      EXPECT_TRUE(app.CanTap(chip)) << chip;
+      app.Tap(chip);
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      app.Wait(0.1 * speed + 2.0 / 60);
+      EXPECT_FALSE(app.CanTap("chip2")) << chip;
+      app.Settle();
+      EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), ante) << chip;
+      EXPECT_EQ(CardsOnTable().shown, 14) << chip;
+      if (dealt) {
+        EXPECT_EQ(app.Bankroll(), *dealt);
+      }
+    });
+  }
 }
 
 // The speed control is in reach from the opening, a frame after Last Bet, and between hands.
