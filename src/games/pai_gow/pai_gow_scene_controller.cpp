@@ -130,6 +130,8 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   ShowOfferedPays();
   // A tapped chip's spot writes its new total a moment after the chip.
   _tapAmountLag = 0.25;
+  // A side bet's result fades out over half a second, won or not.
+  _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });

@@ -624,9 +624,9 @@ TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
     app.Tap("deal");
     EXPECT_TRUE(WaitFor(app, "+60", 30));
     // Two seconds later the chips set off home, and a second after that, as they land, the
-    // bet's result goes.
+    // bet's result fades out over half a second.
     const double shown = SecondsUntil(app, [&app] { return !app.Shows("Any hand with joker"); });
-    EXPECT_NEAR(shown, 3, 0.15);
+    EXPECT_NEAR(shown, 3.5, 0.15);
   });
 }
 
@@ -2020,15 +2020,15 @@ TEST(PaiGowSceneController, TheHandsMeetInHalfASecondAndTheirResultsFadeOut) {
   });
 }
 
-// A hand's name followed a frame at a time, from where it stands until it is hidden: the seconds
-// that took, and whether its opacity fell all the way, frame by frame.
-struct NameFading {
+// A name or a caption followed a frame at a time, from where it stands until it is hidden: the
+// seconds that took, and whether its opacity fell all the way, frame by frame.
+struct Fading {
   double seconds = 0;
   bool fallsSteadily = true;
 };
 
-NameFading FollowNameOut(lab::Driver& app, const Node& name) {
-  NameFading fading;
+Fading FollowFadeOut(lab::Driver& app, const Node& name) {
+  Fading fading;
   for (double last = name.Alpha(); name.IsActive() && fading.seconds < 5;) {
     app.Wait(1.0 / 60);
     fading.seconds += 1.0 / 60;
@@ -2086,7 +2086,7 @@ TEST(PaiGowSceneController, TheHandsNamesFadeInAndOutWhereTheyStand) {
 
     app.Tap("finish");
     for (int i = 0; i < 600 && front.Alpha() == 1; ++i) app.Wait(1.0 / 60);
-    const NameFading forFortune = FollowNameOut(app, front);
+    const Fading forFortune = FollowFadeOut(app, front);
     EXPECT_NEAR(forFortune.seconds, 0.5 * speed, 1.5 / 60);
     EXPECT_TRUE(forFortune.fallsSteadily);
     for (int i = 0; i < 1200 && !front.IsActive(); ++i) app.Wait(1.0 / 60);
@@ -2100,11 +2100,41 @@ TEST(PaiGowSceneController, TheHandsNamesFadeInAndOutWhereTheyStand) {
     app.Tap("rebet");
     app.Step();
     EXPECT_GT(dealerBack.Alpha(), 0.9);
-    const NameFading cleared = FollowNameOut(app, front);
+    const Fading cleared = FollowFadeOut(app, front);
     EXPECT_NEAR(cleared.seconds, 0.5 * speed, 1.5 / 60);
     EXPECT_TRUE(cleared.fallsSteadily);
     EXPECT_FALSE(back.IsActive() || dealerBack.IsActive());
   });
+}
+
+// Fortune's result, won or lost, fades out over half a second at the table's speed.
+TEST(PaiGowSceneController, FortunesResultFadesOutWonOrLost) {
+  const struct {
+    CardIds cards;
+    const char* caption;
+    const char* text;
+    // A foul as dealt, set by the house way.
+    bool isFoul;
+  } cases[] = {{FOUL_DEALT, "winCaption", "Fortune:\nFull House", true},
+               {{0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46},
+                "loseCaption",
+                "No Fortune Win",
+                false}};
+  for (const auto& [cards, caption, text, isFoul] : cases) {
+    AtPaiGow([&](lab::Driver& app) {
+      app.Cards(cards);
+      app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+      if (isFoul) app.Play({"houseWay"});
+      app.Tap("finish");
+      const Node shown = Scenes::Root().Find(caption);
+      ASSERT_TRUE(WaitFor(app, text)) << text;
+      for (int i = 0; i < 600 && shown.Alpha() < 1; ++i) app.Wait(1.0 / 60);
+      for (int i = 0; i < 600 && shown.Alpha() == 1; ++i) app.Wait(1.0 / 60);
+      const Fading fading = FollowFadeOut(app, shown);
+      EXPECT_NEAR(fading.seconds, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 1.5 / 60) << text;
+      EXPECT_TRUE(fading.fallsSteadily) << text;
+    });
+  }
 }
 
 }  // namespace
