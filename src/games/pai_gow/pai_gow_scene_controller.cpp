@@ -366,7 +366,7 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   _cardsArea.SetActive(false);
   _dragged = nullptr;
   _buttons.HideAll();
-  HideUserHands();
+  // The hands' names stand until the shuffled seven are named in their place.
   CardIds seven = _server.UserFront();
   seven.insert(seven.end(), _server.UserBack().begin(), _server.UserBack().end());
   Random::Shuffle(seven);

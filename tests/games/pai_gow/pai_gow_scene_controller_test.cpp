@@ -409,6 +409,9 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
       });
     }
     EXPECT_TRUE(redealt);
+    // The hands' names stand until the shuffled seven are named in their place.
+    const Node name = Scenes::Root().Find("userFrontHand");
+    EXPECT_TRUE(name.IsActive() && name.Alpha() == 1);
     // The house way sets the cards 1.15 s after the step, its first card sliding a quarter of a
     // second later.
     SecondsUntil(app, [&ear] { return ear.Count(AudioName::CARD_SLIDE) > 0; });
