@@ -85,14 +85,6 @@ bool Light(PayoutSection<Key>& rows, const PaiGowSideBet<Key>& bet) {
   return bet.result.payOut > 0;
 }
 
-// A hand's rank by its name; with the 12345 rule the five-high straight is "The Wheel". The
-// player's valid hands show in gold, the dealer's and a foul in red.
-void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, bool isGold) {
-  item.GetNode().Set("textColor", isGold ? "#FFD36B" : "#FF8A8A");
-  const bool isWheel = isWheelSecond && CardHandComparer::Is1234SecondHighestStraight(hand);
-  isWheel ? item.ShowCustom("The Wheel") : item.ShowPokerHandRank(hand);
-}
-
 // The dealer's two and five as dealt.
 CardIds DealtFront(const PaiGowDeal& deal) {
   return CardIds(deal.listDealerCard.begin(), deal.listDealerCard.begin() + 2);
@@ -302,8 +294,8 @@ Sequence PaiGowSceneController::SetDealerInTheOpen() {
   co_await Wait(1);
   co_await _cardController.ShowDealer(deal.dealerSetting, DealtFront(deal), DealtBack(deal), true);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
-  ShowHandRank(_dealerFrontHand, Joker::Rank(deal.dealerSetting.front), isWheelSecond, false);
-  ShowHandRank(_dealerBackHand, Joker::Rank(deal.dealerSetting.back), isWheelSecond, false);
+  _dealerFrontHand.ShowRank(Joker::Rank(deal.dealerSetting.front), isWheelSecond, false);
+  _dealerBackHand.ShowRank(Joker::Rank(deal.dealerSetting.back), isWheelSecond, false);
 }
 
 void PaiGowSceneController::InsistOnHouseWay() {
@@ -605,8 +597,8 @@ void PaiGowSceneController::Finish() {
 void PaiGowSceneController::ShowUserHands() {
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   const bool isQualified = PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
-  ShowHandRank(_userFrontHand, Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
-  ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
+  _userFrontHand.ShowRank(Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
+  _userBackHand.ShowRank(Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
 }
 
 void PaiGowSceneController::ShowUserHandsWhileSetting() {
@@ -836,7 +828,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   // player set his hand, stay as they are.
   for (const auto& [item, hand] : {std::pair{&_dealerFrontHand, &result.dealerFront},
                                    std::pair{&_dealerBackHand, &result.dealerBack}}) {
-    if (!item->IsActive()) ShowHandRank(*item, *hand, isWheelSecond, false);
+    if (!item->IsActive()) item->ShowRank(*hand, isWheelSecond, false);
   }
   co_await Beat(0.5);
   // No Push's extra cards: the player's was dealt open, the dealer's is turned now.

@@ -25,6 +25,10 @@ class PaiGowHandName : public HandRankItem {
     _fadeOutTime = 0.5;
     _writesInPlace = true;
   }
+
+  // The hand's rank by its name, turning gold or red over half a second; with the 12345 rule the
+  // five-high straight is "The Wheel".
+  void ShowRank(const CardHand& hand, bool isWheelSecond, bool isGold);
 };
 
 class PaiGowChipController : public BaseChipController {

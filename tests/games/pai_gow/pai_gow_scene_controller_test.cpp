@@ -2074,6 +2074,19 @@ TEST(PaiGowSceneController, TheHandsNamesFadeInAndOutWhereTheyStand) {
     EXPECT_TRUE(standsStill);
     app.Settle();
     ASSERT_TRUE(app.Shows("Pair of Ace"));
+    // A foul named in red turns gold over half a second once the king beside the aces makes the
+    // setting valid. The green of the words, from red's 0x8A to gold's 0xD3.
+    const auto green = [&front] { return front.Get("textColor").AsColor().g; };
+    ASSERT_NEAR(green(), 0x8A / 255.0, 0.002);
+    app.Drag("userCardsArea", -330, 0);
+    for (int i = 0; i < 120 && green() < 0x8A / 255.0 + 0.002; ++i) app.Wait(1.0 / 60);
+    EXPECT_LT(green(), 0xD3 / 255.0 - 0.05);
+    double turned = 0;
+    for (; turned < 2 && green() < 0xD3 / 255.0 - 0.002; turned += 1.0 / 60) app.Wait(1.0 / 60);
+    EXPECT_NEAR(turned, 0.5 * speed, 2.5 / 60);
+    app.Drag("userCardsArea", 330, 0);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Pair of Ace"));
     // The house way puts the kings in front: the names go at once, and come back fading in.
     app.Play({"houseWay"});
     ASSERT_TRUE(app.Shows("Pair of King"));
