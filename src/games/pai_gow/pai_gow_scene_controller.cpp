@@ -124,6 +124,11 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _tapAmountLag = 0.25;
   // A side bet's result fades out over half a second, won or not.
   _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
+  // So does a bet's amount as it is cleared.
+  for (const PaiGowSpot spot : {Ante, Fortune, PushAceHigh, HighHand, LowHand, EmperorChallenge,
+                                Insurance, Lucky8s, Jokolo}) {
+    Chips()[spot].FadeClearedAmount([this] { return 0.5 * _speed; });
+  }
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });

@@ -2153,5 +2153,37 @@ TEST(PaiGowSceneController, FortunesResultFadesOutWonOrLost) {
   }
 }
 
+// A bet's amount fades out over half a second at the table's speed as it is cleared, by Clear as
+// by the end of the hand; a chip tapped after it writes the new amount in full.
+TEST(PaiGowSceneController, ABetsAmountFadesOutAsItIsCleared) {
+  AtPaiGow([](lab::Driver& app) {
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    const Node ante = Scenes::Root().Find("anteSpot");
+    const Node stake = ante.Find("stake");
+    const auto followClear = [&] {
+      double seconds = 0;
+      bool fallsSteadily = true;
+      for (double last = stake.Alpha(); ante.Get("amount").AsString() != "" && seconds < 5;) {
+        app.Wait(1.0 / 60);
+        seconds += 1.0 / 60;
+        fallsSteadily &= stake.Alpha() < last || ante.Get("amount").AsString() == "";
+        last = stake.Alpha();
+      }
+      EXPECT_TRUE(fallsSteadily);
+      EXPECT_EQ(stake.Alpha(), 1);
+      return seconds;
+    };
+    app.Play({"lastBet"});
+    app.Tap("clear");
+    EXPECT_NEAR(followClear(), 0.5 * speed, 1.5 / 60);
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46});
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    EXPECT_EQ(ante.Get("amount").AsString(), "10");
+    app.Tap("finish");
+    for (int i = 0; i < 3000 && !app.CanTap("rebet"); ++i) app.Wait(1.0 / 60);
+    EXPECT_NEAR(followClear(), 0.5 * speed, 2.5 / 60);
+  });
+}
+
 }  // namespace
 }  // namespace quenby
