@@ -168,7 +168,18 @@ std::optional<size_t> BettingPhases::HandOver(const BettingPlan& former) const {
 }
 
 void BettingPhases::AddChip(Decimal chip) {
-  if (_state == State::Entering) TrySetStake(_stakes[Phase().spot] + chip);
+  if (_state == State::Entering) {
+    TrySetStake(_stakes[Phase().spot] + chip);
+  } else if (TakesChipsForRebet()) {
+    // The deal on its way is left to come, and the buttons stay away.
+    Stakes stakes = _stakes;
+    SetStake(stakes, Phase(), _stakes[Phase().spot] + chip);
+    if (_table.CanBet(stakes)) Lay(stakes);
+  }
+}
+
+bool BettingPhases::TakesChipsForRebet() const {
+  return _plan.chipsUntilRebetDeals && _rebetting && _state == State::Waiting;
 }
 
 std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
@@ -406,7 +417,8 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _rebetting &= state == State::Waiting || state == State::Closed;
   _buttons.Show(std::move(choices));
   const bool atRebetSpot = _rebetting && _plan.rebetSpot;
-  _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot, state == State::Entering);
+  _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot,
+                   state == State::Entering || TakesChipsForRebet());
 }
 
 bool BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet,

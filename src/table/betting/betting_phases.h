@@ -113,6 +113,8 @@ class BettingPhases : public Owner {
 
   void Wait(double seconds, std::function<void()> next, bool scaled = true);
   void Become(State state, std::vector<Choice> choices = {});
+  // Whether a chip tapped now joins the bets that Rebet laid, for its deal.
+  bool TakesChipsForRebet() const;
   // After `pause` seconds, at normal speed when `scaled`, the turn's buttons come back; meanwhile
   // chips are taken.
   // Whether the stake was laid.
