@@ -50,10 +50,10 @@ const RevealScript BAD_BEAT_REVEAL{
 const RevealScript BLIND_REVEAL{
     .won = WinBeats(2, 1, 1.05, /*leavesAsPaid=*/true),
     .lost = {}};
-// The hand's name is on show as this one begins.
+// The hand's name is on show as this one begins, and stays until the reveal is over.
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 1}, {ShowBalance, 1},
-            {HideText}, {HideWinPanel, 1.35}},
+            {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.75}}};
 const RevealScript HOLE_CARD_REVEAL{
     .won = {WonText(1.35), {PayBeside}, {ShowWinPanel, 2.25}, {Sweep},

@@ -293,6 +293,25 @@ TEST(UltimateTexasHoldemClient, SideBetWordsLeaveOnTheirOwnTime) {
   }
 }
 
+// A won six card bonus keeps its hand's name up for the pause after its win panel goes.
+TEST(UltimateTexasHoldemClient, AWonSixCardKeepsItsHandsNameUntilItsRevealIsOver) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ah  Ad 5c 9d Jc Kh  2s 7h"));
+    app.Play({"chip3", "ok"});
+    while (!app.CanTap("Bet Six Card")) app.Play({"noBet"});
+    BetTen(app);
+    app.Play({"noBet", "check", "check"});
+    app.Tap("bet1");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    const Node hand = BaseGameScene::Instance->GetNode().Find("handCaption");
+    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
+    SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() < 1; });
+    ASSERT_TRUE(hand.IsShown());
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !hand.IsShown() || hand.Alpha() < 1; }), 1.35, 0.06);
+    app.Settle();
+  });
+}
+
 // The words drop into place from above over half a second with a little overshoot, whatever the
 // pace; a won amount counts up from 0 on the way.
 TEST(UltimateTexasHoldemClient, SideBetWordsDropIntoPlaceAWonAmountCountingUp) {
