@@ -161,6 +161,28 @@ TEST(UltimateTexasHoldemClient, TheHintsMarkHopsTenHigh) {
   });
 }
 
+// The hint control is there whenever the player is to act. At a decision it marks the advice at
+// once, ahead of the marks that come by themselves; between hands, or with hints off, it marks
+// nothing.
+TEST(UltimateTexasHoldemClient, TheHintControlMarksTheAdviceOfTheDecision) {
+  AtTable(Standard, [](lab::Driver& app) {
+    const Node bar = BaseGameScene::Instance->Find("actionBar");
+    app.Play({"hintControl"});
+    EXPECT_EQ(bar.Get("hint").AsString(), "") << "between hands";
+    app.Cards(FLOPPED_FLUSH);
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    SecondsUntil(app, [&] { return app.CanTap("hintControl"); });
+    EXPECT_EQ(TapsHeard(app, "hintControl"), 1u);
+    EXPECT_EQ(bar.Get("hint").AsString(), "bet4 bet3 bet2");
+    app.Play({"settings", "optionHints", "close", "hintControl"});
+    EXPECT_EQ(bar.Get("hint").AsString(), "");
+    app.Tap("bet4");
+    EXPECT_FALSE(app.CanTap("hintControl")) << "while the hand ends";
+    app.Settle();
+  });
+}
+
 // The dealer's king high does not qualify, so the ante comes back before the loss. At the slowest
 // pace the notice stands 1.25 and its chips move 1, both scaled, and the banner follows half a
 // second of the clock later.
