@@ -173,8 +173,8 @@ Sequence UltimateTexasHoldemClient::AnimUserHand(CardHand hand) {
   co_await Beat(1.25);
 }
 
+// What is lit stays lit while the dealer's cards turn, until the dealer's hand is lit.
 Sequence UltimateTexasHoldemClient::AnimDealerHand(UltimateGameResult game) {
-  _cardController.ResetHightLight();
   co_await _cardController.ShowDealerCard();
   co_await Beat(1.2);
   co_await AnimHoleCardBonus(game.holeCardWinType);
@@ -322,7 +322,6 @@ Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
   // The trail stays on the six card spot until the table is cleared.
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  _cardController.ResetHightLight();
   if (!game.isFold) co_await AnimUserHand(game.userHand);
 }
 

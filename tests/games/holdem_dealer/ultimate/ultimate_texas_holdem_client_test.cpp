@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -12,6 +13,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -108,6 +110,42 @@ TEST(UltimateTexasHoldemClient, TheDealersHandStaysFramedThroughTheResult) {
     EXPECT_FALSE(CardFramed(Ids("Ah")[0], "userFrame"));
     app.Settle();
   });
+}
+
+// The player's best five stay lit while the dealer's cards turn, until the dealer's are lit; with
+// hand names off, so do a six card bonus's, from its reveal on.
+TEST(UltimateTexasHoldemClient, TheLitCardsStayLitWhileTheDealersCardsTurn) {
+  const struct {
+    bool namesHands;
+    bool betsSixCard;
+    CardIds cards;
+    const char* lit;
+    const char* dealerCard;
+  } cases[] = {{true, false, RIVER_FLUSH, "Ah", "Qd"},
+               {false, true, Ids("As Ah  Ad 5c 9d Jc Kh  2s 7h"), "As", "2s"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lit);
+    AtTable(Standard, [&](lab::Driver& app) {
+      Store::GetInstance().SetInt(SharedOptions::ShowHandRank().key, c.namesHands);
+      app.Cards(c.cards);
+      app.Play({"chip3", "ok"});
+      while (app.CanTap("noBet") && !app.CanTap("Bet Six Card")) app.Play({"noBet"});
+      c.betsSixCard ? BetTen(app) : app.Play({"noBet"});
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Play({"check", "check"});
+      app.Tap("bet1");
+      // As the dealer's first card shows its face.
+      const int dealerCard = Ids(c.dealerCard)[0];
+      SecondsUntil(app, [&] {
+        return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+          return card->ID() == dealerCard && card->IsFaceShown();
+        });
+      });
+      EXPECT_TRUE(CardFramed(Ids(c.lit)[0], "userFrame"));
+      EXPECT_FALSE(CardFramed(dealerCard, "enemyFrame"));
+      app.Settle();
+    });
+  }
 }
 
 // Each street's decisions come up from clear over half a second, at every speed.
