@@ -86,11 +86,7 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
 // quarter of a second later.
 TEST(UltimateTexasHoldemClient, WithSideBetsOnlyOpensOnTripsAfterItsPause) {
   const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) +
-                     Utility::GetGameNameFromGameType(GameType::ULTIMATE_TEXAS_HOLDEM),
-                 1);
-  });
+  StoreSideBetsOnly(data, GameType::ULTIMATE_TEXAS_HOLDEM);
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     app.Open(TABLE);
     // The trail goes straight to the trips as the chip bar comes.
