@@ -411,6 +411,29 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   });
 }
 
+// The banker may always hit; from 16 he may also reveal each seat or all of them, and only on a
+// free hand of 15 may he escape, which hands every seat its bet back and settles nothing.
+TEST(BanLuckSceneController, OffersTheBankersChoicesByHisPoint) {
+  const std::vector<std::string> reveals{"revealAll", "reveal0", "reveal1",
+                                         "reveal2",   "reveal3", "reveal4"};
+  for (const auto& [banker, isFreeHand] : {std::pair{"9c 6c", true}, {"9c 7c", false}}) {
+    AtTable([&](lab::Driver& app) {
+      app.Cards(Ids(std::string(banker) + " Ts 8s Td 8d Th 8h Tc 8c Js 7s"));
+      app.Play({"ok"});
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("hit")) << banker;
+      EXPECT_EQ(app.CanTap("escape"), isFreeHand) << banker;
+      for (const std::string& reveal : reveals)
+        EXPECT_EQ(app.CanTap(reveal), !isFreeHand) << banker << " " << reveal;
+      if (!isFreeHand) return;
+      app.Play({"escape"});
+      app.Settle();
+      EXPECT_EQ(app.Bankroll(), 1200) << banker;
+      EXPECT_TRUE(app.CanTap("newBet"));
+    });
+  }
+}
+
 // New Bet answers with a tap; Rebet starts the next round without a sound of its own.
 TEST(BanLuckSceneController, OnlyNewBetSoundsInThePauseBetweenHands) {
   for (const char* answer : {"newBet", "rebet"}) {

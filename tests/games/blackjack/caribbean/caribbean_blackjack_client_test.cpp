@@ -305,6 +305,39 @@ TEST(CaribbeanBlackjackClient, PaysTwoBlackjacksWithoutALook) {
   });
 }
 
+// The dealer plays only for a hand still in: with both hands bust his hole card stays down and his
+// total is never told. Split aces on the second hand end the turn, and he turns his card 4.5 s
+// after the split, his total following 0.6 s later.
+TEST(CaribbeanBlackjackClient, TheDealerPlaysOnlyForAHandStillIn) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    app.Cards(Ids("7s 9c Ts Th 5h 4d Kc Kd 5s"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Play({"hit"});
+    ASSERT_TRUE(app.CanTap("hit"));
+    app.Tap("hit");
+    const auto shows = [&](const char* text) { return std::ranges::count(app.Texts(), text) > 0; };
+    bool isTold = false;
+    for (int i = 0; i < 150; ++i) {
+      app.Wait(0.1);
+      isTold |= shows("16") || shows("21");
+    }
+    app.Settle();
+    EXPECT_FALSE(isTold);
+    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2);
+
+    app.Cards(Ids("Ts 9c 2s As 3h Ah 2c 2d"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Play({"stand"});
+    ASSERT_TRUE(app.CanTap("split"));
+    app.Tap("split");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return shows("19"); }), (4.5 + 0.6) * speed, 0.05);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 22 - 30 - 2);
+  });
+}
+
 // A hit lands beside the hand, and the row then closes up as slowly as a card moves; the new card
 // starts to turn a tenth of a second after the row sets off. A card drawn to the dealer lands in
 // its place at once, and the dealer's row then makes room for it.
