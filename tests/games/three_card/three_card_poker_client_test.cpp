@@ -579,35 +579,39 @@ TEST(ThreeCardPokerClient, ARebetsMarkerWaitsOnThePlaySpot) {
   }
 }
 
+// Counts the games the analytics are told of as started.
+struct StartsHeard : AnalyticsClient {
+  void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+    *starts += parameter == "StartGame";
+  }
+  std::shared_ptr<int> starts = std::make_shared<int>(0);
+};
+
 // A game is told to the analytics as started when it is dealt from the bets asked for, not when
 // Rebet lays them again, here, at Three Card Rummy, Let It Ride, Mississippi Stud and Criss Cross;
-// Boston 5, Crazy Four, Four Card Poker, Red Dog, Video Poker and Roulette Poker tell no start at
-// all.
+// Boston 5, Crazy Four, Four Card Poker, Red Dog, Video Poker, Roulette Poker and Pai Gow tell no
+// start at all.
 TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFor) {
-  struct Heard : AnalyticsClient {
-    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
-      *starts += parameter == "StartGame";
-    }
-    std::shared_ptr<int> starts = std::make_shared<int>(0);
-  };
   const struct {
     const char* table;
     std::initializer_list<std::string> deal, end;
     int started;
-  } cases[] = {{TABLE, {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
-               {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, {"fold"}, 1},
-               {"Boston5", {"chip2", "ok", "noBet"}, {"raise"}, 0},
-               {"LetItRide", {"chip2", "ok", "noBet", "noBet", "noBet"}, {"ride", "ride"}, 1},
-               {"MisStud", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
-               {"CrissCrossPoker", {"chip2", "ok", "noBet"}, {"fold"}, 1},
-               {"CrazyFourPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
-               {"FourCardPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
-               {"RedDog", {"chip2", "deal"}, {}, 0},
-               {"VideoPoker", {"price4", "okRebuy", "deal"}, {"draw"}, 0},
-               {"PokerBo", {"lastBet", "deal"}, {}, 0}};
+  } cases[] = {
+      {TABLE, {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
+      {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, {"fold"}, 1},
+      {"Boston5", {"chip2", "ok", "noBet"}, {"raise"}, 0},
+      {"LetItRide", {"chip2", "ok", "noBet", "noBet", "noBet"}, {"ride", "ride"}, 1},
+      {"MisStud", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
+      {"CrissCrossPoker", {"chip2", "ok", "noBet"}, {"fold"}, 1},
+      {"CrazyFourPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
+      {"FourCardPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
+      {"RedDog", {"chip2", "deal"}, {}, 0},
+      {"VideoPoker", {"price4", "okRebuy", "deal"}, {"draw"}, 0},
+      {"PokerBo", {"lastBet", "deal"}, {}, 0},
+      {"PaiGowPoker", {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}, {}, 0}};
   for (const auto& [table, deal, end, started] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
-      auto heard = std::make_unique<Heard>();
+      auto heard = std::make_unique<StartsHeard>();
       const std::shared_ptr<int> starts = heard->starts;
       AnalManager::GetInstance().SetClient(std::move(heard));
       app.SetBankroll(1000);
@@ -619,6 +623,55 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFo
         app.Play(end);
       }
       EXPECT_EQ(*starts, started) << table << " after a rebet";
+    });
+  }
+}
+
+// A Rebet that lays the stored bets at a table's opening deals a hand: the analytics hear of it as
+// a game started where the table's Rebet tells them, and not where only its asked deal does or
+// where the table tells no start at all.
+TEST(ThreeCardPokerClient, TellsTheAnalyticsOfARebetGameWhereTheTableDoes) {
+  const struct {
+    const char* table;
+    int started;
+  } cases[] = {
+      {"Morvane", 0},
+      {"ThreeCardHoldem", 1},
+      {"UltimateTexasHoldem", 1},
+      {"BlackJack", 0},
+      {"LuckyLadyBlackjack", 1},
+      {"Spanish21", 0},
+      {"ThreeCardBlackjack", 1},
+      {"CaribbeanBlackjack", 1},
+      {"PaiGowPoker", 0},
+      {TABLE, 0},
+      {"ThreeCardRummy", 0},
+      {"BonusSix", 1},
+      {"StudPoker", 0},
+      {"MisStud", 0},
+      {"LetItRide", 0},
+      {"CrissCrossPoker", 0},
+      {"CrazyFourPoker", 0},
+      {"FourCardPoker", 0},
+      {"HighCardFlush", 1},
+      {"NineCardFortuneFlush", 1},
+      {"CasinoWar", 1},
+      {"PokerWar", 1},
+  };
+  for (const auto& [table, started] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.SetBankroll(1000);
+      app.Settle();
+      if (app.CanTap("red")) app.Play({"red"});
+      auto heard = std::make_unique<StartsHeard>();
+      const std::shared_ptr<int> starts = heard->starts;
+      AnalManager::GetInstance().SetClient(std::move(heard));
+      ASSERT_TRUE(app.CanTap("rebet")) << table;
+      app.Tap("rebet");
+      app.Wait(2);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << table;
+      EXPECT_EQ(*starts, started) << table;
     });
   }
 }

@@ -70,6 +70,8 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       .quietTaps = {.lastBet = true},
       .autoRebetHeard = true,
       .rebetSpot = FlopBet,
+      // Rebet deals without telling the analytics of a game started.
+      .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
 }
 
