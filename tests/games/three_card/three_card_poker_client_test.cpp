@@ -583,41 +583,51 @@ TEST(ThreeCardPokerClient, ARebetsMarkerWaitsOnThePlaySpot) {
 struct StartsHeard : AnalyticsClient {
   void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
     *starts += parameter == "StartGame";
+    *rounds += parameter == "RoundTime";
   }
   std::shared_ptr<int> starts = std::make_shared<int>(0);
+  std::shared_ptr<int> rounds = std::make_shared<int>(0);
 };
 
 // A game is told to the analytics as started when it is dealt from the bets asked for, not when
 // Rebet lays them again, here, at Three Card Rummy, Let It Ride, Mississippi Stud and Criss Cross;
 // Boston 5, Crazy Four, Four Card Poker, Red Dog, Video Poker, Roulette Poker and Pai Gow tell no
-// start at all.
+// start at all. Each hand's time is told as it ends.
 TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFor) {
   const struct {
     const char* table;
     std::initializer_list<std::string> deal, end;
-    int started;
-  } cases[] = {
-      {TABLE, {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
-      {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, {"fold"}, 1},
-      {"Boston5", {"chip2", "ok", "noBet"}, {"raise"}, 0},
-      {"LetItRide", {"chip2", "ok", "noBet", "noBet", "noBet"}, {"ride", "ride"}, 1},
-      {"MisStud", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
-      {"CrissCrossPoker", {"chip2", "ok", "noBet"}, {"fold"}, 1},
-      {"CrazyFourPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
-      {"FourCardPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
-      {"RedDog", {"chip2", "deal"}, {}, 0},
-      {"VideoPoker", {"price4", "okRebuy", "deal"}, {"draw"}, 0},
-      {"PokerBo", {"lastBet", "deal"}, {}, 0},
-      {"PaiGowPoker", {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}, {}, 0}};
-  for (const auto& [table, deal, end, started] : cases) {
+    int started, rounds = 1;
+  } cases[] = {{TABLE, {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
+               {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, {"fold"}, 1},
+               {"Boston5", {"chip2", "ok", "noBet"}, {"raise"}, 0},
+               {"LetItRide", {"chip2", "ok", "noBet", "noBet", "noBet"}, {"ride", "ride"}, 1},
+               {"MisStud", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
+               // A fold's time is told with the next hand's.
+               {"CrissCrossPoker", {"chip2", "ok", "noBet"}, {"fold"}, 1, 0},
+               {"CrazyFourPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
+               {"FourCardPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
+               {"RedDog", {"chip2", "deal"}, {}, 0},
+               {"VideoPoker", {"price4", "okRebuy", "deal"}, {"draw"}, 0},
+               {"PokerBo", {"lastBet", "deal"}, {}, 0},
+               {"PaiGowPoker",
+                {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"},
+                {"houseWay", "finish"},
+                0}};
+  for (const auto& [table, deal, end, started, rounds] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       auto heard = std::make_unique<StartsHeard>();
       const std::shared_ptr<int> starts = heard->starts;
+      const std::shared_ptr<int> timed = heard->rounds;
       AnalManager::GetInstance().SetClient(std::move(heard));
       app.SetBankroll(1000);
       app.Play(deal);
       app.Play(end);
       EXPECT_EQ(*starts, started) << table;
+      for (int beat = 0; beat < 300 && BaseGameScene::Instance->IsGamePlaying(); ++beat) {
+        app.Wait(0.1);
+      }
+      EXPECT_EQ(*timed, rounds) << table;
       if (app.CanTap("rebet")) {
         app.Play({"rebet"});
         app.Play(end);
