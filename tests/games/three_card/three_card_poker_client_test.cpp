@@ -639,7 +639,7 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFo
 
 // A Rebet that lays the stored bets at a table's opening deals a hand: the analytics hear of it as
 // a game started where the table's Rebet tells them, and not where only its asked deal does or
-// where the table tells no start at all.
+// where the table tells no start at all; played out, the hand tells its time once.
 TEST(ThreeCardPokerClient, TellsTheAnalyticsOfARebetGameWhereTheTableDoes) {
   const struct {
     const char* table;
@@ -676,12 +676,33 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfARebetGameWhereTheTableDoes) {
       if (app.CanTap("red")) app.Play({"red"});
       auto heard = std::make_unique<StartsHeard>();
       const std::shared_ptr<int> starts = heard->starts;
+      const std::shared_ptr<int> rounds = heard->rounds;
       AnalManager::GetInstance().SetClient(std::move(heard));
       ASSERT_TRUE(app.CanTap("rebet")) << table;
       app.Tap("rebet");
       app.Wait(2);
       EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << table;
       EXPECT_EQ(*starts, started) << table;
+      // Pai Gow's hand is set the house way once, and then finished.
+      bool arranged = false;
+      for (int beat = 0; beat < 900 && BaseGameScene::Instance->IsGamePlaying(); ++beat) {
+        if (!arranged && app.CanTap("houseWay")) {
+          app.Play({"houseWay"});
+          arranged = true;
+        }
+        for (const char* decision :
+             {"stand", "fold", "check", "noInsurance", "ride", "nobust", "finish"}) {
+          if (app.CanTap(decision)) {
+            app.Tap(decision);
+            break;
+          }
+        }
+        app.Wait(0.1);
+      }
+      // Pai Gow tells it as its advert's moment comes.
+      app.Wait(2.5);
+      // A Criss Cross fold's time is told with the next hand's.
+      EXPECT_EQ(*rounds, table == std::string("CrissCrossPoker") ? 0 : 1) << table;
     });
   }
 }
