@@ -639,11 +639,14 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFo
 
 // A Rebet that lays the stored bets at a table's opening deals a hand: the analytics hear of it as
 // a game started where the table's Rebet tells them, and not where only its asked deal does or
-// where the table tells no start at all; played out, the hand tells its time once.
-TEST(ThreeCardPokerClient, TellsTheAnalyticsOfARebetGameWhereTheTableDoes) {
+// where the table tells no start at all; played out, the hand tells its time once, and the
+// table's statistics page counts it.
+TEST(ThreeCardPokerClient, ARebetHandReachesTheAnalyticsAsTheTableTellsAndItsStatisticsPage) {
   const struct {
     const char* table;
     int started;
+    // The hands its page counts; none where its figures are in the all-games window.
+    const char* hands = "1";
   } cases[] = {
       {"Morvane", 0},
       {"ThreeCardHoldem", 1},
@@ -652,8 +655,8 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfARebetGameWhereTheTableDoes) {
       {"LuckyLadyBlackjack", 1},
       {"Spanish21", 0},
       {"ThreeCardBlackjack", 1},
-      {"CaribbeanBlackjack", 1},
-      {"PaiGowPoker", 0},
+      {"CaribbeanBlackjack", 1, "2"},
+      {"PaiGowPoker", 0, nullptr},
       {TABLE, 0},
       {"ThreeCardRummy", 0},
       {"BonusSix", 1},
@@ -668,7 +671,7 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfARebetGameWhereTheTableDoes) {
       {"CasinoWar", 1},
       {"PokerWar", 1},
   };
-  for (const auto& [table, started] : cases) {
+  for (const auto& [table, started, hands] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       UserController::GetInstance().SetDidPlayOtherGame();
       app.SetBankroll(1000);
@@ -703,6 +706,18 @@ TEST(ThreeCardPokerClient, TellsTheAnalyticsOfARebetGameWhereTheTableDoes) {
       app.Wait(2.5);
       // A Criss Cross fold's time is told with the next hand's.
       EXPECT_EQ(*rounds, table == std::string("CrissCrossPoker") ? 0 : 1) << table;
+      // The table's own statistics page counts the hand it has just played.
+      app.Settle();
+      if (app.CanTap("ok")) app.Play({"ok"});
+      app.Play({"stats"});
+      app.Settle();
+      const std::vector<std::string> texts = app.Texts();
+      const auto row = std::ranges::find_if(texts, [](const std::string& text) {
+        return text == "Hand played: " || text == "Hands: ";
+      });
+      if (!hands) return;
+      ASSERT_TRUE(row != texts.end() && row + 1 != texts.end()) << table;
+      EXPECT_EQ(row[1].substr(0, 1), hands) << table;
     });
   }
 }
