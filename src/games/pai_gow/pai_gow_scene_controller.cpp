@@ -254,7 +254,9 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
           // A change of variant that takes back the bet being asked, and leaves none to ask,
           // waits for Fortune's No before it deals.
           .takenBackAwaitsNo = true,
-          .dealReadsLastListed = true};
+          .dealReadsLastListed = true,
+          // The analytics hear of a hand here only by its time.
+          .startLog = BettingPlan::StartLog::Never};
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {

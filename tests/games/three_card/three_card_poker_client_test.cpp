@@ -579,46 +579,145 @@ TEST(ThreeCardPokerClient, ARebetsMarkerWaitsOnThePlaySpot) {
   }
 }
 
+// Counts the games the analytics are told of as started.
+struct StartsHeard : AnalyticsClient {
+  void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+    *starts += parameter == "StartGame";
+    *rounds += parameter == "RoundTime";
+  }
+  std::shared_ptr<int> starts = std::make_shared<int>(0);
+  std::shared_ptr<int> rounds = std::make_shared<int>(0);
+};
+
 // A game is told to the analytics as started when it is dealt from the bets asked for, not when
 // Rebet lays them again, here, at Three Card Rummy, Let It Ride, Mississippi Stud and Criss Cross;
-// Boston 5, Crazy Four, Four Card Poker, Red Dog, Video Poker and Roulette Poker tell no start at
-// all.
+// Boston 5, Crazy Four, Four Card Poker, Red Dog, Video Poker, Roulette Poker and Pai Gow tell no
+// start at all. Each hand's time is told as it ends.
 TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFor) {
-  struct Heard : AnalyticsClient {
-    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
-      *starts += parameter == "StartGame";
-    }
-    std::shared_ptr<int> starts = std::make_shared<int>(0);
-  };
   const struct {
     const char* table;
     std::initializer_list<std::string> deal, end;
-    int started;
+    int started, rounds = 1;
   } cases[] = {{TABLE, {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
                {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, {"fold"}, 1},
                {"Boston5", {"chip2", "ok", "noBet"}, {"raise"}, 0},
                {"LetItRide", {"chip2", "ok", "noBet", "noBet", "noBet"}, {"ride", "ride"}, 1},
                {"MisStud", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
-               {"CrissCrossPoker", {"chip2", "ok", "noBet"}, {"fold"}, 1},
+               // A fold's time is told with the next hand's.
+               {"CrissCrossPoker", {"chip2", "ok", "noBet"}, {"fold"}, 1, 0},
                {"CrazyFourPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
                {"FourCardPoker", {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 0},
                {"RedDog", {"chip2", "deal"}, {}, 0},
                {"VideoPoker", {"price4", "okRebuy", "deal"}, {"draw"}, 0},
-               {"PokerBo", {"lastBet", "deal"}, {}, 0}};
-  for (const auto& [table, deal, end, started] : cases) {
+               {"PokerBo", {"lastBet", "deal"}, {}, 0},
+               {"PaiGowPoker",
+                {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"},
+                {"houseWay", "finish"},
+                0}};
+  for (const auto& [table, deal, end, started, rounds] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
-      auto heard = std::make_unique<Heard>();
+      auto heard = std::make_unique<StartsHeard>();
       const std::shared_ptr<int> starts = heard->starts;
+      const std::shared_ptr<int> timed = heard->rounds;
       AnalManager::GetInstance().SetClient(std::move(heard));
       app.SetBankroll(1000);
       app.Play(deal);
       app.Play(end);
       EXPECT_EQ(*starts, started) << table;
+      for (int beat = 0; beat < 300 && BaseGameScene::Instance->IsGamePlaying(); ++beat) {
+        app.Wait(0.1);
+      }
+      EXPECT_EQ(*timed, rounds) << table;
       if (app.CanTap("rebet")) {
         app.Play({"rebet"});
         app.Play(end);
       }
       EXPECT_EQ(*starts, started) << table << " after a rebet";
+    });
+  }
+}
+
+// A Rebet that lays the stored bets at a table's opening deals a hand: the analytics hear of it as
+// a game started where the table's Rebet tells them, and not where only its asked deal does or
+// where the table tells no start at all; played out, the hand tells its time once, and the
+// table's statistics page counts it.
+TEST(ThreeCardPokerClient, ARebetHandReachesTheAnalyticsAsTheTableTellsAndItsStatisticsPage) {
+  const struct {
+    const char* table;
+    int started;
+    // The hands its page counts; none where its figures are in the all-games window.
+    const char* hands = "1";
+  } cases[] = {
+      {"Morvane", 0},
+      {"ThreeCardHoldem", 1},
+      {"UltimateTexasHoldem", 1},
+      {"BlackJack", 0},
+      {"LuckyLadyBlackjack", 1},
+      {"Spanish21", 0},
+      {"ThreeCardBlackjack", 1},
+      {"CaribbeanBlackjack", 1, "2"},
+      {"PaiGowPoker", 0, nullptr},
+      {TABLE, 0},
+      {"ThreeCardRummy", 0},
+      {"BonusSix", 1},
+      {"StudPoker", 0},
+      {"MisStud", 0},
+      {"LetItRide", 0},
+      {"CrissCrossPoker", 0},
+      {"CrazyFourPoker", 0},
+      {"FourCardPoker", 0},
+      {"HighCardFlush", 1},
+      {"NineCardFortuneFlush", 1},
+      {"CasinoWar", 1},
+      {"PokerWar", 1},
+  };
+  for (const auto& [table, started, hands] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.SetBankroll(1000);
+      app.Settle();
+      if (app.CanTap("red")) app.Play({"red"});
+      auto heard = std::make_unique<StartsHeard>();
+      const std::shared_ptr<int> starts = heard->starts;
+      const std::shared_ptr<int> rounds = heard->rounds;
+      AnalManager::GetInstance().SetClient(std::move(heard));
+      ASSERT_TRUE(app.CanTap("rebet")) << table;
+      app.Tap("rebet");
+      app.Wait(2);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << table;
+      EXPECT_EQ(*starts, started) << table;
+      // Pai Gow's hand is set the house way once, and then finished.
+      bool arranged = false;
+      for (int beat = 0; beat < 900 && BaseGameScene::Instance->IsGamePlaying(); ++beat) {
+        if (!arranged && app.CanTap("houseWay")) {
+          app.Play({"houseWay"});
+          arranged = true;
+        }
+        for (const char* decision :
+             {"stand", "fold", "check", "noInsurance", "ride", "nobust", "finish"}) {
+          if (app.CanTap(decision)) {
+            app.Tap(decision);
+            break;
+          }
+        }
+        app.Wait(0.1);
+      }
+      // Pai Gow tells it as its advert's moment comes.
+      app.Wait(2.5);
+      // A Criss Cross fold's time is told with the next hand's.
+      EXPECT_EQ(*rounds, table == std::string("CrissCrossPoker") ? 0 : 1) << table;
+      // The table's own statistics page counts the hand it has just played.
+      app.Settle();
+      if (app.CanTap("ok")) app.Play({"ok"});
+      app.Play({"stats"});
+      app.Settle();
+      const std::vector<std::string> texts = app.Texts();
+      const auto row = std::ranges::find_if(texts, [](const std::string& text) {
+        return text == "Hand played: " || text == "Hands: ";
+      });
+      if (!hands) return;
+      ASSERT_TRUE(row != texts.end() && row + 1 != texts.end()) << table;
+      EXPECT_EQ(row[1].substr(0, 1), hands) << table;
     });
   }
 }

@@ -169,6 +169,8 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .dealReadsLastListed = true,
       .cancelsLaidSideBet = true,
       .autoRebetHeard = true,
+      // Rebet deals without telling the analytics of a game started.
+      .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
   // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
   // the bankroll.

@@ -125,9 +125,10 @@ void BlackjackTrainerCllient::ClearTable() {
   _miscController.DismissAllNow();
 }
 
-// No chip bar needs the room between hands, so the speed stays in reach.
+// No chip bar needs the room between hands, so the speed stays in reach. A drill hand plays no
+// money, and the analytics hear nothing of its time.
 void BlackjackTrainerCllient::EndHand(bool showAds) {
-  EndRound(showAds);
+  EndRound(showAds, true, false);
   _speedPanel.Show();
 }
 

@@ -77,6 +77,10 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       .quietTaps = {.lastBet = true},
       .autoRebetHeard = true,
       .rebetSpot = FlopBet,
+      // Only the Deal button, which closes the C5's turn, tells the analytics of a game started:
+      // neither Rebet nor an OK that ends the betting does.
+      .startLog = _settingPanel.EnableC5Bet() ? BettingPlan::StartLog::AskedDealsOnly
+                                              : BettingPlan::StartLog::Never,
   };
 }
 

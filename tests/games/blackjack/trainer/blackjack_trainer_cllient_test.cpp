@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/constants/resource_define.h"
 #include "app/info/loading_spinner.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/scenes.h"
 #include "games/blackjack/trainer/blackjack_trainer_correct_action.h"
 #include "services/analytics/anal_manager.h"
+#include "services/analytics/analytics_client.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -137,6 +139,26 @@ TEST(BlackjackTrainer, PracticeSettingsReplaceTheMenuAndKeepOnlyAStartedChoice) 
     app.Play({"softHands", "confirmPractice", "settings"});
     EXPECT_TRUE(isOn("hardHands"));
     EXPECT_FALSE(isOn("softHands"));
+  });
+}
+
+// A drill hand ends without telling the analytics of a round's time: it plays no money.
+TEST(BlackjackTrainer, ADrillHandTellsTheAnalyticsNoRoundTime) {
+  struct Heard : AnalyticsClient {
+    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+      *rounds += parameter == "RoundTime";
+    }
+    std::shared_ptr<int> rounds = std::make_shared<int>(0);
+  };
+  RunApp({.game = TRAINER}, [](lab::Driver& app) {
+    app.Wait(6);
+    if (app.CanTap("ok")) app.Play({"ok"});
+    auto heard = std::make_unique<Heard>();
+    const std::shared_ptr<int> rounds = heard->rounds;
+    AnalManager::GetInstance().SetClient(std::move(heard));
+    app.Play({"startPractice", "confirmPractice", "stand"});
+    ASSERT_TRUE(app.CanTap("nextHand") || app.CanTap("showResult"));
+    EXPECT_EQ(*rounds, 0);
   });
 }
 

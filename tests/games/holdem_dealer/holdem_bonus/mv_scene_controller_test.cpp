@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/audio_name.h"
@@ -10,6 +11,8 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
+#include "services/analytics/anal_manager.h"
+#include "services/analytics/analytics_client.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -162,6 +165,31 @@ TEST(MvSceneController, DealingStoresEveryLastBetButTheSixCards) {
 
 // Deal and No C5 start the hand at once. Without the C5 the last bet still reads OK, which waits
 // its moment first.
+// Only the Deal button that closes the C5's turn tells the analytics of a game started: with the
+// C5 bet off the last OK deals without it, and Rebet never tells it.
+TEST(MvSceneController, OnlyTheDealButtonTellsTheAnalyticsOfAGameStarted) {
+  struct Heard : AnalyticsClient {
+    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+      *starts += parameter == "StartGame";
+    }
+    std::shared_ptr<int> starts = std::make_shared<int>(0);
+  };
+  AtTable([](lab::Driver& app) {
+    auto heard = std::make_unique<Heard>();
+    const std::shared_ptr<int> starts = heard->starts;
+    AnalManager::GetInstance().SetClient(std::move(heard));
+    DealAnteOnly(app, RUBBISH);
+    EXPECT_EQ(*starts, 1);
+    app.Play({"fold", "rebet"});
+    app.Wait(1);
+    EXPECT_EQ(*starts, 1);
+    app.Play({"fold", "settings", "C5 bet", "close", "chip3", "ok", "noBet", "noBet"});
+    app.Wait(1);
+    ASSERT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(*starts, 1);
+  });
+}
+
 TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip3", "ok", "noBet", "noBet"});
