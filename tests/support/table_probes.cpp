@@ -327,6 +327,16 @@ Decimal WinPanelAmount() {
   return Decimal::Parse(amount.GetText()).value_or(-1);
 }
 
+double SecondsTheWonAmountStands(lab::Driver& app) {
+  const Node amount = BaseGameScene::Instance->GetNode().Find("winText");
+  SecondsUntil(app, [&] { return amount.IsShown(); });
+  bool risen = false;
+  return SecondsUntil(app, [&] {
+    risen |= amount.Alpha() == 1;
+    return risen && amount.Alpha() < 1;
+  });
+}
+
 WinPanelFade FollowWinPanelFade(lab::Driver& app) {
   const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
   SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() < 1; });

@@ -104,6 +104,9 @@ bool GoesAtOnce(lab::Driver& app, const std::string& caption, const std::string&
 
 // The amount that the side-bet win panel reads.
 Decimal WinPanelAmount();
+// Waits for the won amount to rise on the win banner, then for it to start to fade: the seconds
+// between, at the table's pace.
+double SecondsTheWonAmountStands(lab::Driver& app);
 // Follows the side-bet win panel, shown in full now, as it next fades out: how long the fade
 // lasts, and the amount that the panel reads when last seen.
 struct WinPanelFade {

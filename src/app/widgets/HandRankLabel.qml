@@ -9,6 +9,8 @@ Item {
 
     property alias text: rankPill.text
     property color textColor: Theme.ivory
+    // Seconds over which the label takes a new text colour; at once when 0.
+    property real colorFade: 0
     property color tint: "white"
     property alias textSize: rankPill.textSize
     property alias minimumWidth: rankPill.minimumWidth
@@ -21,6 +23,11 @@ Item {
     width: 240
     height: 56
     visible: false
+
+    Behavior on textColor {
+        enabled: label.colorFade > 0
+        ColorAnimation { duration: label.colorFade * 1000; easing.type: Easing.OutQuad }
+    }
 
     Pill {
         id: rankPill

@@ -49,11 +49,12 @@ const char* NameOf(const CardHand& hand, const FourCardNames& names) {
 }  // namespace
 
 void HandRankItem::ShowCustom(std::string_view customRank, double lifeTime) {
+  const bool wasShown = IsActive();
   ShowText(customRank);
   const Node& label = GetNode();
   if (_fadeInTime) {
     label.SetOffset(_endOffset);
-    label.SetAlpha(0);
+    if (!_writesInPlace || !wasShown) label.SetAlpha(0);
     Fade(label, 1, *_fadeInTime * _speed);
   } else {
     label.SetOffset(_endOffset +
@@ -65,8 +66,14 @@ void HandRankItem::ShowCustom(std::string_view customRank, double lifeTime) {
 
 void HandRankItem::FadeOut() {
   if (!IsActive()) return;
-  if (!_fadeInTime) return Dissmiss();
-  Fade(GetNode(), 0, *_fadeInTime * _speed).Then([this] { Dissmiss(); });
+  const std::optional<double> time = _fadeOutTime ? _fadeOutTime : _fadeInTime;
+  if (!time) return Dissmiss();
+  Fade(GetNode(), 0, *time * _speed).Then([this] { Dissmiss(); });
+}
+
+void HandRankItem::FadeBackIn() {
+  SetActive(true);
+  Fade(GetNode(), 1, _fadeOutTime.value_or(_fadeInTime.value_or(0)) * _speed);
 }
 
 void HandRankItem::ShowPokerHandRank(const CardHand& rank, bool isThreeCard) {

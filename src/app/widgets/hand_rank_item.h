@@ -50,15 +50,22 @@ class HandRankItem : public BaseUiController {
   // quarter of a second at the table's speed, or at once. A label shown anew has its own colours.
   void DoBlackOut(bool isAnim = true);
   void DoNormal();
-  bool IsDimmed() const { return _isDimmed; }
-  // A label that fades in fades out over the same time, at the table's speed, and then hides.
+  // A label that fades in fades out over the same time, or over its own fade-out time, at the
+  // table's speed, and then hides.
   void FadeOut();
+  // A label faded out comes back as it was, its name and look unchanged, over its fade-out time.
+  void FadeBackIn();
   // Later slides end this far above the label's place in the scene.
   void ChangeEndPosY(double newValue) { _endOffset.y = newValue; }
 
  protected:
   // A label that fades in over this many seconds, at the table's speed, where others slide.
   std::optional<double> _fadeInTime;
+  // A fading label that fades out over this many seconds rather than its fade-in time.
+  std::optional<double> _fadeOutTime;
+  // A fading label given a new name while it stands writes it in place, rather than fading in
+  // again from clear.
+  bool _writesInPlace = false;
 
  private:
   void ShowText(std::string_view text);

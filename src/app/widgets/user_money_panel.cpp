@@ -17,6 +17,8 @@ constexpr int MOST_STEPS = 50;
 void UserMoneyPanel::UpdateMoneyValue(Decimal nextValue, bool isWinMoney) {
   Show();
   if (isWinMoney) SoundManager::PlayKachingSound();
+  // A count already on its way to this amount runs on as it was.
+  if (nextValue == _counter.Target() && _counter.Current() != nextValue) return;
   Decimal step = (nextValue - _counter.Target()) / STEPS;
   if (step.Abs() < 1) step = step > 0 ? CREEP : -CREEP;
   _counter.Run(

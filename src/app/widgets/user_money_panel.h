@@ -12,7 +12,7 @@ class UserMoneyPanel : public View {
   explicit UserMoneyPanel(Node node) : View(node) {}
 
   // Shows the panel and counts there from the last target; a count still on its way runs on
-  // beside it. `isWinMoney` rings the till.
+  // beside it, or alone when it is on its way there already. `isWinMoney` rings the till.
   void UpdateMoneyValue(Decimal nextValue, bool isWinMoney = false);
   // Ends a count on its way first, so the new one alone runs on from its target.
   void Inc(Decimal increasedValue) {

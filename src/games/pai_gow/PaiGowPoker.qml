@@ -64,9 +64,9 @@ SpotTable {
 
     // Under the front hand, so that a long name stays clear of the start of the lettering, and
     // a little left of its middle, to leave its result room before the back hand.
-    HandRankLabel { id: dealerFrontHand; x: 410 + table.frontShift; y: 268; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerFrontHand; x: 410 + table.frontShift; y: 268; z: 4 }
     // Under the back hand's last cards, past the end of the lettering's arc.
-    HandRankLabel { id: dealerBackHand; x: 1260; y: 268; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerBackHand; x: 1260; y: 268; z: 4 }
     HandRankLabel { id: userFrontHand; x: 445 + table.frontShift; y: 594; z: 4 }
     HandRankLabel { id: userBackHand; x: 975 + table.backShift; y: 594; z: 4 }
     // Over the player's cards while he sets them.

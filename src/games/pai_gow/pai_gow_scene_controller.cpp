@@ -85,14 +85,6 @@ bool Light(PayoutSection<Key>& rows, const PaiGowSideBet<Key>& bet) {
   return bet.result.payOut > 0;
 }
 
-// A hand's rank by its name; with the 12345 rule the five-high straight is "The Wheel". The
-// player's valid hands show in gold, the dealer's and a foul in red.
-void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, bool isGold) {
-  item.GetNode().Set("textColor", isGold ? "#FFD36B" : "#FF8A8A");
-  const bool isWheel = isWheelSecond && CardHandComparer::Is1234SecondHighestStraight(hand);
-  isWheel ? item.ShowCustom("The Wheel") : item.ShowPokerHandRank(hand);
-}
-
 // The dealer's two and five as dealt.
 CardIds DealtFront(const PaiGowDeal& deal) {
   return CardIds(deal.listDealerCard.begin(), deal.listDealerCard.begin() + 2);
@@ -130,6 +122,13 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   ShowOfferedPays();
   // A tapped chip's spot writes its new total a moment after the chip.
   _tapAmountLag = 0.25;
+  // A side bet's result fades out over half a second, won or not.
+  _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
+  // So does a bet's amount as it is cleared.
+  for (const PaiGowSpot spot : {Ante, Fortune, PushAceHigh, HighHand, LowHand, EmperorChallenge,
+                                Insurance, Lucky8s, Jokolo}) {
+    Chips()[spot].FadeClearedAmount([this] { return 0.5 * _speed; });
+  }
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });
@@ -249,6 +248,8 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
           .rebetDelay = 0.1,
           // The end of a hand has waited already, and swept its cards.
           .autoRebetDelay = 0,
+          // A chip tapped between Rebet and its deal joins the ante.
+          .chipsUntilRebetDeals = true,
           .fixedPhaseWaits = true,
           // A change of variant that takes back the bet being asked, and leaves none to ask,
           // waits for Fortune's No before it deals.
@@ -301,8 +302,8 @@ Sequence PaiGowSceneController::SetDealerInTheOpen() {
   co_await Wait(1);
   co_await _cardController.ShowDealer(deal.dealerSetting, DealtFront(deal), DealtBack(deal), true);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
-  ShowHandRank(_dealerFrontHand, Joker::Rank(deal.dealerSetting.front), isWheelSecond, false);
-  ShowHandRank(_dealerBackHand, Joker::Rank(deal.dealerSetting.back), isWheelSecond, false);
+  _dealerFrontHand.ShowRank(Joker::Rank(deal.dealerSetting.front), isWheelSecond, false);
+  _dealerBackHand.ShowRank(Joker::Rank(deal.dealerSetting.back), isWheelSecond, false);
 }
 
 void PaiGowSceneController::InsistOnHouseWay() {
@@ -365,7 +366,7 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   _cardsArea.SetActive(false);
   _dragged = nullptr;
   _buttons.HideAll();
-  HideUserHands();
+  // The hands' names stand until the shuffled seven are named in their place.
   CardIds seven = _server.UserFront();
   seven.insert(seven.end(), _server.UserBack().begin(), _server.UserBack().end());
   Random::Shuffle(seven);
@@ -452,7 +453,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
   const Spots spots{spot};
   const bool isFortune = spot == Fortune;
   if (!isFortune) co_await Beat(0.65);
-  HideUserHands();
+  FadeOutUserHands();
   Light(rows, bet);
   co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
   co_await Beat(0.15);
@@ -476,7 +477,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
   HideTexts();
   _cardController.ResetLooks();
   co_await Beat(1.15);
-  ShowUserHands();
+  FadeBackUserHands();
 }
 
 void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
@@ -604,8 +605,8 @@ void PaiGowSceneController::Finish() {
 void PaiGowSceneController::ShowUserHands() {
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   const bool isQualified = PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
-  ShowHandRank(_userFrontHand, Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
-  ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
+  _userFrontHand.ShowRank(Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
+  _userBackHand.ShowRank(Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
 }
 
 void PaiGowSceneController::ShowUserHandsWhileSetting() {
@@ -621,10 +622,20 @@ void PaiGowSceneController::HideUserHands() {
   _userBackHand.Dissmiss();
 }
 
+void PaiGowSceneController::FadeOutUserHands() {
+  _userFrontHand.FadeOut();
+  _userBackHand.FadeOut();
+}
+
+void PaiGowSceneController::FadeBackUserHands() {
+  _userFrontHand.FadeBackIn();
+  _userBackHand.FadeBackIn();
+}
+
 void PaiGowSceneController::HideHands() {
   for (HandRankItem* item :
        {&_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand}) {
-    item->Dissmiss();
+    item->FadeOut();
   }
   _houseWayPanel.Dismiss(false);
   for (const Node& mark : _extraMarks) mark.SetActive(false);
@@ -688,14 +699,10 @@ Sequence PaiGowSceneController::RevealHandBets() {
   const Round& round = GetRound();
   if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
   // The names come back as they were, a beaten hand's grey.
-  const bool isFrontDimmed = _userFrontHand.IsDimmed();
-  const bool isBackDimmed = _userBackHand.IsDimmed();
-  HideUserHands();
+  FadeOutUserHands();
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(LowHand, "Low Hand ")), HandBetReveal(0.51));
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(HighHand, "High Hand ")), HandBetReveal(0.3));
-  ShowUserHands();
-  if (isFrontDimmed) _userFrontHand.DoBlackOut(false);
-  if (isBackDimmed) _userBackHand.DoBlackOut(false);
+  FadeBackUserHands();
 }
 
 Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
@@ -829,7 +836,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   // player set his hand, stay as they are.
   for (const auto& [item, hand] : {std::pair{&_dealerFrontHand, &result.dealerFront},
                                    std::pair{&_dealerBackHand, &result.dealerBack}}) {
-    if (!item->IsActive()) ShowHandRank(*item, *hand, isWheelSecond, false);
+    if (!item->IsActive()) item->ShowRank(*hand, isWheelSecond, false);
   }
   co_await Beat(0.5);
   // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
@@ -858,12 +865,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   co_await Beat(1);
   MyPlayerDataSaver::Save();
-  Collect(MAIN_BETS);
+  // A table that bets again by itself shows what the hand brought back only with the next bets.
+  const bool rebetsItself = Settings().AutoRebet() && !_server.Options().trainMode;
+  rebetsItself ? SweepChips(MAIN_BETS) : Collect(MAIN_BETS);
   _houseWayFront.clear();
   // Train mode's all-time figures are written at the end of every hand, trained or not.
   _trainStats.SaveCurrentStat();
 
-  if (Settings().AutoRebet() && !_server.Options().trainMode) {
+  if (rebetsItself) {
     _isGameWaitingNewHand = false;
     co_await Beat(1.234);
     _gameResultPanel.HideAll();
@@ -872,9 +881,12 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     ApplyWaitingChanges();
     co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
-    // The next hand is bet as if Rebet were tapped, and sounds so.
+    // The next hand is bet as if Rebet were tapped, and sounds so. Its bets are laid as the
+    // hand ends, so that the balance goes straight to what they leave.
     SoundManager::PlayButtonTapSound();
-    co_return CloseRound({.bannerFades = true});
+    CloseRound({.autoRebet = false, .bannerFades = true});
+    if (!IsGamePlaying()) RebetNow();
+    co_return;
   }
   // The cards and their names stay until the player bets again, and the advert waits a moment
   // after Last Bet and Rebet have come.

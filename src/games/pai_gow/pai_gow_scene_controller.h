@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/hand_rank_item.h"
 #include "games/pai_gow/house_way_panel.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
@@ -95,7 +94,13 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void ShowUserHands();
   // The same while he sets them, unless train mode leaves him to judge them.
   void ShowUserHandsWhileSetting();
+  // At once, as the house way sets the hand.
   void HideUserHands();
+  // Fortune, Push Ace High and the hand bets are told in the names' place, which fade out and
+  // come back as they were.
+  void FadeOutUserHands();
+  void FadeBackUserHands();
+  // The table cleared: every name fades out.
   void HideHands();
   // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the
   // extra cards of No Push.
@@ -139,10 +144,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // The bet that the light last stood on while betting.
   std::optional<SpotId> _shownPhase;
   PaiGowCardController _cardController{GetNode()};
-  HandRankItem _userFrontHand{Find("userFrontHand")};
-  HandRankItem _userBackHand{Find("userBackHand")};
-  HandRankItem _dealerFrontHand{Find("dealerFrontHand")};
-  HandRankItem _dealerBackHand{Find("dealerBackHand")};
+  PaiGowHandName _userFrontHand{Find("userFrontHand")};
+  PaiGowHandName _userBackHand{Find("userBackHand")};
+  PaiGowHandName _dealerFrontHand{Find("dealerFrontHand")};
+  PaiGowHandName _dealerBackHand{Find("dealerBackHand")};
   PaigowPokerDealerHouseWayPanel _houseWayPanel{Find("houseWayPanel")};
   // No Push's extra cards are each marked as such while they lie on the felt.
   std::array<Node, 2> _extraMarks{Find("userExtraMark"), Find("dealerExtraMark")};

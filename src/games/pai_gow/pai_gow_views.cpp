@@ -9,6 +9,7 @@
 
 #include "app/sound/audio_name.h"
 #include "app/sound/sound_manager.h"
+#include "cards/card_hand_comparer.h"
 #include "engine/core/random.h"
 #include "games/pai_gow/pai_gow_pay_tables.h"
 
@@ -465,6 +466,15 @@ Sequence PaiGowCardController::AnimSideBetResult(HighlightScript script) {
     }
     if (step.pause > 0) co_await Wait(step.pause * _speed);
   }
+}
+
+void PaiGowHandName::ShowRank(const CardHand& hand, bool isWheelSecond, bool isGold) {
+  // How long a new colour takes.
+  constexpr double COLOR_FADE = 0.5;
+  GetNode().Set("colorFade", COLOR_FADE * _speed);
+  GetNode().Set("textColor", isGold ? "#FFD36B" : "#FF8A8A");
+  const bool isWheel = isWheelSecond && CardHandComparer::Is1234SecondHighestStraight(hand);
+  isWheel ? ShowCustom("The Wheel") : ShowPokerHandRank(hand);
 }
 
 }  // namespace quenby

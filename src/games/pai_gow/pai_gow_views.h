@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/widgets/hand_rank_item.h"
 #include "app/widgets/payout_section.h"
 #include "games/pai_gow/house_way/house_way.h"
 #include "games/pai_gow/pai_gow_highlights.h"
@@ -14,6 +15,21 @@
 #include "table/chips/base_chip_controller.h"
 
 namespace quenby {
+
+// A hand's name beside its cards. It fades in over a quarter of a second at the table's speed, a
+// new name is written in place, and it fades out, or back in, over half a second.
+class PaiGowHandName : public HandRankItem {
+ public:
+  explicit PaiGowHandName(Node node) : HandRankItem(node) {
+    _fadeInTime = 0.25;
+    _fadeOutTime = 0.5;
+    _writesInPlace = true;
+  }
+
+  // The hand's rank by its name, turning gold or red over half a second; with the 12345 rule the
+  // five-high straight is "The Wheel".
+  void ShowRank(const CardHand& hand, bool isWheelSecond, bool isGold);
+};
 
 class PaiGowChipController : public BaseChipController {
  public:

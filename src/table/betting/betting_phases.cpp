@@ -56,18 +56,11 @@ void BettingPhases::LastBetNow() {
   if (_state == State::Entering) LayLastBet();
 }
 
-void BettingPhases::LayLastBet(bool tapped) {
-  const Decimal amount =
-      Phase().lastBetLaysAnte ? _stakes[_plan.phases[ANTE].spot] : _memory.LastBet(_plan, Phase());
-  if (TrySetStake(amount, Phase().pauses.lastBet.value_or(_plan.lastBetPause),
-                  !_plan.fixedLastBetPause, true)) {
-    SoundTakenLastBet(tapped);
-  }
-}
-
 bool BettingPhases::CoversLastBet() {
   const BettingPlan plan = _table.GetBettingPlan();
   const BetPhase& ante = plan.phases[ANTE];
+  // With the ante off, Last Bet opens on a question and lays nothing.
+  if (!ante.enabled) return true;
   Stakes stakes;
   SetStake(stakes, ante, _memory.LastBet(plan, ante));
   return _table.CanLayLastBet(stakes);
@@ -76,6 +69,15 @@ bool BettingPhases::CoversLastBet() {
 bool BettingPhases::CoversRebet() {
   const BettingPlan plan = _table.GetBettingPlan();
   return _memory.Rebet(plan).Total() == 0 || _table.CanBet(_memory.RebetNeeds(plan));
+}
+
+void BettingPhases::LayLastBet(bool tapped) {
+  const Decimal amount =
+      Phase().lastBetLaysAnte ? _stakes[_plan.phases[ANTE].spot] : _memory.LastBet(_plan, Phase());
+  if (TrySetStake(amount, Phase().pauses.lastBet.value_or(_plan.lastBetPause),
+                  !_plan.fixedLastBetPause, true)) {
+    SoundTakenLastBet(tapped);
+  }
 }
 
 void BettingPhases::SoundTakenLastBet(bool tapped) const {
@@ -166,7 +168,18 @@ std::optional<size_t> BettingPhases::HandOver(const BettingPlan& former) const {
 }
 
 void BettingPhases::AddChip(Decimal chip) {
-  if (_state == State::Entering) TrySetStake(_stakes[Phase().spot] + chip);
+  if (_state == State::Entering) {
+    TrySetStake(_stakes[Phase().spot] + chip);
+  } else if (TakesChipsForRebet()) {
+    // The deal on its way is left to come, and the buttons stay away.
+    Stakes stakes = _stakes;
+    SetStake(stakes, Phase(), _stakes[Phase().spot] + chip);
+    if (_table.CanBet(stakes)) Lay(stakes);
+  }
+}
+
+bool BettingPhases::TakesChipsForRebet() const {
+  return _plan.chipsUntilRebetDeals && _rebetting && _state == State::Waiting;
 }
 
 std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
@@ -227,7 +240,7 @@ void BettingPhases::AskShare() {
   // Tested here against all that is laid, not by the button against the share alone.
   const auto answer = [this] {
     const Stakes stakes = WithShare(1);
-    if (!_table.CanBet(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
+    if (!_table.CanLayShare(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
     Lay(stakes);
     // Where it is the last bet, the yes is the table's Deal button.
     Finish(_plan.dealButtonDelay);
@@ -358,8 +371,10 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
 void BettingPhases::Rebet(bool tapped) {
   const Stakes stakes = _memory.Rebet(_plan);
   if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) {
-    // Refused beside a laid ante, the turn stands with its chips.
+    // Refused beside a laid ante, the turn stands with its chips; beside the first question, the
+    // question stands.
     if (_state == State::Entering && _stakes.Total() > 0) return Enter(_phase);
+    if (_state == State::Asking && _stakes.Total() == 0) return Ask(_phase);
     return Restart();
   }
   SoundTakenLastBet(tapped);
@@ -402,7 +417,8 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _rebetting &= state == State::Waiting || state == State::Closed;
   _buttons.Show(std::move(choices));
   const bool atRebetSpot = _rebetting && _plan.rebetSpot;
-  _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot, state == State::Entering);
+  _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot,
+                   state == State::Entering || TakesChipsForRebet());
 }
 
 bool BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet,
@@ -420,7 +436,8 @@ bool BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool 
     if (isLastBet) _table.OnLastBetLaid();
     laid = true;
   }
-  if (pause <= 0) {
+  // A refused stake leaves the turn's buttons standing as they were.
+  if (pause <= 0 || !laid) {
     Enter(_phase);
     return laid;
   }

@@ -20,6 +20,8 @@ class BettingPhases : public Owner {
     virtual bool CanBet(const Stakes& stakes) = 0;
     // The same for a last bet laid again, which the deal tests again: by default, alike.
     virtual bool CanLayLastBet(const Stakes& stakes) { return CanBet(stakes); }
+    // The same for a yes to a share of the ante.
+    virtual bool CanLayShare(const Stakes& stakes) { return CanBet(stakes); }
     // A last bet has been laid again.
     virtual void OnLastBetLaid() {}
     // Rebet has laid its chips, to be dealt after its pause.
@@ -111,6 +113,8 @@ class BettingPhases : public Owner {
 
   void Wait(double seconds, std::function<void()> next, bool scaled = true);
   void Become(State state, std::vector<Choice> choices = {});
+  // Whether a chip tapped now joins the bets that Rebet laid, for its deal.
+  bool TakesChipsForRebet() const;
   // After `pause` seconds, at normal speed when `scaled`, the turn's buttons come back; meanwhile
   // chips are taken.
   // Whether the stake was laid.

@@ -106,6 +106,9 @@ struct BettingPlan {
   double autoRebetDelay = 1;
   // The speed control comes as Rebet lays its chips, rather than when the hand is dealt.
   bool speedAtRebet = false;
+  // The chip bar stays up from Rebet to its deal, and a chip tapped meanwhile joins the first bet,
+  // tested against the bankroll, and is dealt with it.
+  bool chipsUntilRebetDeals = false;
   // The balance keeps what it showed while Rebet's chips lie on the felt, and drops by them as
   // the hand is dealt.
   bool balanceAtRebetDeal = false;

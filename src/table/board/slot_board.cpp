@@ -73,7 +73,7 @@ void SlotBoard::Tap(SpotId spot) {
     return;
   }
   const Decimal amount = _isDoubling && bet > 0 ? bet : SelectedChip();
-  if (!_hooks.canAfford(Laid() + amount)) return;
+  if (!_hooks.canAfford(Laid() + amount, amount)) return;
   Lay(spot, amount);
   _hooks.onChange();
 }
@@ -124,14 +124,14 @@ void SlotBoard::DoubleAll() {
     Tap(_slots.front().spot);
     return;
   }
-  if (!_hooks.canAfford(2 * Laid())) return;
+  if (!_hooks.canAfford(2 * Laid(), Laid())) return;
   LayAll(_bets);
 }
 
 void SlotBoard::PlaceLastBet() {
   if (_isLocked || IsLaying() || IsPaused() || !IsEmpty()) return;
   const Stakes last = StoredLastBet();
-  if (last.Total() <= 0 || !_hooks.canAfford(last.Total())) return;
+  if (last.Total() <= 0 || !_hooks.canAfford(last.Total(), last.Total())) return;
   LayAll(last);
 }
 

@@ -48,8 +48,9 @@ struct LayPace {
 class SlotBoard : public View {
  public:
   struct Hooks {
-    // Whether the bankroll covers this much laid on the board, else the player is told.
-    std::function<bool(Decimal)> canAfford;
+    // Whether the bankroll covers `total` laid on the board, else the player is told; `added` is
+    // what the tap would lay on what lies there.
+    std::function<bool(Decimal total, Decimal added)> canAfford;
     // After anything laid, taken back or switched.
     std::function<void()> onChange;
     // Whether the slots take a tap now; without it they do whenever the board is open.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "app/text/money_text.h"
@@ -208,14 +209,25 @@ void BetSpot::SetMoney(Decimal money) {
   ShowAmount(money);
 }
 
-void BetSpot::ShowAmount(Decimal money) {
+void BetSpot::ShowAmount(Decimal money, bool fades) {
   if (!_writesAmount) return;
-  _place.Set("amount", money > 0 ? Utility::ConvertMoneyExact(money) : "");
+  const std::string amount = money > 0 ? Utility::ConvertMoneyExact(money) : "";
+  if (!_clearedAmountFade) return _place.Set("amount", amount);
+  // Written outright, a new amount calls off a fade under way.
+  const Node label = _place.Find("stake");
+  label.SetAlpha(1);
+  const double fade = amount.empty() && fades ? _clearedAmountFade() : 0;
+  if (fade <= 0 || _place.Get("amount").AsString().empty()) return _place.Set("amount", amount);
+  _mover.Fade(label, 0, fade).Then([place = _place, label] {
+    place.Set("amount", "");
+    label.SetAlpha(1);
+  });
 }
 
 void BetSpot::LagAmount(Decimal shown, double seconds) {
   if (seconds <= 0 || shown == _money) return;
-  ShowAmount(shown);
+  // The amount before the tap, with nothing to fade.
+  ShowAmount(shown, false);
   _amountLag = After(seconds, [this] { ShowAmount(_money); });
 }
 

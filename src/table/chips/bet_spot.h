@@ -1,6 +1,7 @@
 // The chips on one bet (QML: BetSpot): its stake, and the winnings that are paid to it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -58,6 +59,11 @@ class BetSpot : public Owner {
   void ClearAmount() {
     if (_keepsAmount) ShowAmount(_money);
   }
+  // An amount written under the spot fades out as it is cleared, over the seconds this tells,
+  // rather than going at once.
+  void FadeClearedAmount(std::function<double()> seconds) {
+    _clearedAmountFade = std::move(seconds);
+  }
 
   // Empties the spot and hands over all its chips.
   ChipList Take();
@@ -71,7 +77,8 @@ class BetSpot : public Owner {
 
  private:
   void SetMoney(Decimal money);
-  void ShowAmount(Decimal money);
+  // `fades` where a cleared amount may fade out.
+  void ShowAmount(Decimal money, bool fades = true);
   // Lays a bet at a pace whose bets land apart.
   void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
@@ -116,6 +123,7 @@ class BetSpot : public Owner {
   std::optional<BetPace> _pace;
   bool _writesAmount = true;
   bool _keepsAmount = false;
+  std::function<double()> _clearedAmountFade;
 };
 
 }  // namespace quenby

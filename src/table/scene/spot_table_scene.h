@@ -130,6 +130,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool _chipRefusalNamesShortfall = false;
   // The same for a refused Last Bet.
   bool _lastBetRefusalNamesShortfall = false;
+  // Where a refused Last Bet, or a refused yes to a share of the ante, names the stake that it
+  // would lay, and not all that the bets cost.
+  bool _lastBetRefusalNamesOwnStake = false;
   // Whether Rebet laid the hand being played.
   bool _dealtByRebet = false;
   // How much longer than its own rise the won amount stays up on the win banner.
@@ -182,9 +185,16 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra(), _isTapping && _chipRefusalNamesShortfall);
   }
-  // A last bet is refused for what the bets cost, and names that alone, or what it lacks.
+  // A last bet is refused for what the bets cost, and names that alone, or what it lacks, or the
+  // stake that it would lay beside the chips already laid.
   bool CanLayLastBet(const Stakes& stakes) override {
+    if (_lastBetRefusalNamesOwnStake)
+      return CanAffordNaming(CostToDeal(stakes), stakes.Total() - GetLaidBet());
     return CanAfford(CostToDeal(stakes), _lastBetRefusalNamesShortfall);
+  }
+  // A yes to a share of the ante lays its stake as Last Bet does, and is named alike.
+  bool CanLayShare(const Stakes& stakes) override {
+    return _lastBetRefusalNamesOwnStake ? CanLayLastBet(stakes) : CanBet(stakes);
   }
   // The chip bar turns to the chips that are left to bet.
   void OnLastBetLaid() override { UpdateBettingUI(true); }

@@ -152,6 +152,15 @@ TEST(UserMoneyPanel, ACountOnItsWayRunsOnBesideTheNext) {
     EXPECT_EQ(panel.GetCurrentBetMoney(), 2000);
     EXPECT_EQ(label.GetText(), Utility::ConvertMoneyExact(2000));
 
+    // The same amount again, as a table refreshes its panels, lets the count run on at its pace.
+    panel.UpdateMoneyValue(2500);
+    app.Wait(0.1);
+    panel.UpdateMoneyValue(2500);
+    app.Wait(0.05);
+    EXPECT_LT(panel.GetCurrentBetMoney(), 2400);
+    app.Settle();
+    EXPECT_EQ(label.GetText(), Utility::ConvertMoneyExact(2500));
+
     panel.UpdateMoneyValue(3000);
     app.Wait(0.1);
     panel.Inc(1000);

@@ -753,6 +753,28 @@ TEST(NineCardFortuneFlushClient, AChipAtTheColourChoicePlaysTheLastColour) {
   });
 }
 
+// A chip or a Rebet the bankroll cannot cover, tapped at the colour choice, is refused and leaves
+// the colours standing: no colour is taken, and the ante's buttons do not come.
+TEST(NineCardFortuneFlushClient, ARefusedTapAtTheColourChoiceLeavesTheColoursStanding) {
+  for (const char* tap : {"chip2", "rebet"}) {
+    AtTable(1000, [tap](lab::Driver& app) {
+      app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet", "fold"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("red")) << tap;
+      app.SetBankroll(5);
+      app.Tap(tap);
+      app.Wait(0.1);
+      ASSERT_TRUE(app.CanTap("dialogOk")) << tap;
+      app.Play({"dialogOk"});
+      app.Wait(1);
+      EXPECT_TRUE(app.CanTap("red")) << tap;
+      EXPECT_TRUE(app.CanTap("black")) << tap;
+      EXPECT_TRUE(app.CanTap("rebet")) << tap;
+      EXPECT_FALSE(app.CanTap("lastBet")) << tap;
+    });
+  }
+}
+
 TEST(NineCardFortuneFlushClient, EachAnteShowsItsOwnPile) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(BLACK_ONLY);

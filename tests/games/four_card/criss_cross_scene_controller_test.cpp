@@ -393,6 +393,31 @@ TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
   });
 }
 
+// A won bonus reaches the balance as its chips come home, but its stake stays on the bet panel
+// with the lines' until the hand's chips go; so does a lost one's.
+TEST(CrissCrossSceneController, TheBonusStaysOnTheBetPanelUntilTheHandsChipsGo) {
+  for (const bool wins : {true, false}) {
+    AtTable([wins](lab::Driver& app) {
+      // A straight, 6 to 1, or jack high.
+      std::vector<int> cards = Ids(wins ? "9s Jc Tc 8s Qd" : "2s 7c 9d Jh 4c");
+      for (const int id : Ids(wins ? "9h Td" : "Kh 3d")) cards.push_back(id);
+      app.Cards(cards);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "raise1", "raise1"});
+      app.Tap("raise1");
+      const int balance = 1000 - 20 - 5 - 30;
+      ASSERT_TRUE(ComesToShow(app, wins ? "5 cards" : "5 Cards Bonus lost")) << wins;
+      if (wins) {
+        SecondsUntil(app, [&] { return PanelAmount("userMoneyPanel") == balance + 35; });
+      } else {
+        app.Wait(1.5);
+      }
+      EXPECT_EQ(PanelAmount("currentBetPanel"), 55) << wins;
+      app.Settle();
+      EXPECT_EQ(PanelAmount("currentBetPanel"), 0) << wins;
+    });
+  }
+}
+
 // The bonus's row, whichever it is, takes the pay list to its bottom.
 TEST(CrissCrossSceneController, TheBonusRowScrollsThePaysToTheBottom) {
   AtTable([](lab::Driver& app) {

@@ -735,6 +735,94 @@ TEST(FourCardPokerClient, PaysATieAsAWinAndCountsItAsADrawToo) {
   });
 }
 
+// The bet panel keeps the ante and the raise until the hand's bonus has been told, a lost side bet
+// until the raise is asked for and a lost six-card stake until the cards have gone; a hand won,
+// or pushed on the board, reaches the balance once its chips are home, and a Rebet's chips leave
+// the balance as they are dealt. Each check waits for a text, or goes on from the last, and then
+// reads both panels; -1 reads nothing.
+TEST(FourCardPokerClient, TheBetPanelAndTheBalanceFollowEachStepOfTheHand) {
+  struct Check {
+    const char* shown;
+    double wait;
+    int bet;
+    int balance;
+  };
+  const struct {
+    const char* hand;
+    int variant;
+    std::vector<int> cards;
+    std::vector<std::string> taps;
+    std::string decision;
+    std::vector<Check> checks;
+  } hands[] = {
+      // Three of a kind beaten at Four Card Prime: the ante comes back with the banner; the bad
+      // beat's 50 is paid; only then does the bet panel let the 50 go.
+      {"bad beat",
+       1,
+       Alternately(Ids("Ks Kc Kd 2h 5s"), Ids("As Ac Ad 3h 7s 9c")),
+       {"chip3", "ok", "noBet", "noBet", "noBet"},
+       "raise1",
+       {{"Bad Beat Bonus +", 0, 50, 973}, {"", 7.5, 50, 1023}, {"", 2.5, 0, 1023}}},
+      // A pair of kings against a queen high: 100 comes back a second after its chips set off.
+      {"won",
+       0,
+       Alternately(Ids("Ks Kc 9d 2h 5s"), Ids("Qs Jc 8d 3h 7s 4c")),
+       {"chip3", "ok", "noBet", "noBet"},
+       "raise1",
+       {{"You win", 2.2, 50, 948}, {"", 1, 0, 1048}}},
+      // A fold keeps its ante while the dealer's hand is shown; the lost six-card stake stays
+      // until the cards are gone.
+      {"fold",
+       0,
+       Alternately(Ids(NOTHING), Ids("As Ac Ad 3h 7s 9c"), Ids("2d")),
+       {"chip3", "ok", "noBet", "enterBet", "chip2", "deal"},
+       "fold",
+       {{"", 3, 35, 963}, {"No Six Card Win", 2, 10, 963}, {"", 1.5, 10, 963}}},
+      // A lost Ace Up stays until the raise is asked for.
+      {"Ace Up",
+       0,
+       Alternately(Ids(NOTHING), Ids(WEAK_DEALER)),
+       {"chip3", "ok", "enterBet", "chip2", "ok"},
+       "noBet",
+       {{"No Ace Up Win", 2, 35, 963}, {"Raise 1×", 0.6, 25, 963}}},
+      // A push on the board: the 75 laid come back a second after their chips.
+      {"push",
+       2,
+       {Ids("Ah")[0], Ids("As")[0], Ids("Qd")[0], Ids("8h")[0], Ids("8s")[0], Ids("Jc")[0],
+        Ids("2c")[0], Ids("3c")[0], Ids("5h")[0]},
+       {"chip3", "ok", "noBet", "discardCard2", "discardConfirm"},
+       "raise2",
+       {{"Push", 1.6, 75, 925}, {"", 1, 0, 1000}}},
+      // Rebet's chips are on the bet panel at once, and leave the balance at the deal.
+      {"rebet",
+       0,
+       {},
+       {"chip3", "ok", "noBet", "noBet", "fold"},
+       "rebet",
+       {{"", 0.4, -1, 973}, {"", 0.6, 25, 946}}},
+  };
+  for (const auto& hand : hands) {
+    AtTable(hand.variant, [&hand](lab::Driver& app) {
+      app.Cards(hand.cards);
+      for (const std::string& tap : hand.taps) {
+        app.Tap(tap);
+        app.Settle();
+      }
+      app.Tap(hand.decision);
+      for (const Check& check : hand.checks) {
+        if (*check.shown) {
+          ASSERT_TRUE(ComesToShow(app, check.shown)) << hand.hand;
+        }
+        app.Wait(check.wait);
+        if (check.bet >= 0) {
+          EXPECT_EQ(PanelAmount("currentBetPanel"), check.bet) << hand.hand;
+        }
+        EXPECT_EQ(PanelAmount("userMoneyPanel"), check.balance) << hand.hand << check.shown;
+      }
+    });
+  }
+}
+
 // Clear's pending buttons die with the phase that asked for them, and a Rebet that the bankroll
 // refuses after an automatic rebet leaves the player at the ante with chips to bet.
 TEST(FourCardPokerClient, PendingButtonsDieWithTheirPhaseAndARefusedRebetReturnsToTheAnte) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -409,6 +410,9 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
       });
     }
     EXPECT_TRUE(redealt);
+    // The hands' names stand until the shuffled seven are named in their place.
+    const Node name = Scenes::Root().Find("userFrontHand");
+    EXPECT_TRUE(name.IsActive() && name.Alpha() == 1);
     // The house way sets the cards 1.15 s after the step, its first card sliding a quarter of a
     // second later.
     SecondsUntil(app, [&ear] { return ear.Count(AudioName::CARD_SLIDE) > 0; });
@@ -624,9 +628,9 @@ TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
     app.Tap("deal");
     EXPECT_TRUE(WaitFor(app, "+60", 30));
     // Two seconds later the chips set off home, and a second after that, as they land, the
-    // bet's result goes.
+    // bet's result fades out over half a second.
     const double shown = SecondsUntil(app, [&app] { return !app.Shows("Any hand with joker"); });
-    EXPECT_NEAR(shown, 3, 0.15);
+    EXPECT_NEAR(shown, 3.5, 0.15);
   });
 }
 
@@ -849,6 +853,39 @@ TEST(PaiGowSceneController, TheFirstRebetAsksForEverySideBetSwitchedOn) {
     EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "44");
     EXPECT_EQ(Scenes::Root().Find("aceHighSpot").Get("amount").AsString(), "");
   });
+}
+
+// From Rebet to its deal, a tenth of a second at the table's speed, the chip bar stays. A chip
+// tapped meanwhile joins the ante when the bankroll covers it, and is dealt with the rest; one it
+// does not cover is refused, and the deal still comes.
+TEST(PaiGowSceneController, AChipTappedBeforeRebetDealsJoinsTheAnte) {
+  // The first Rebet lays the ante and five side bets of 44, and asks for Push Ace High's too.
+  const struct {
+    Decimal bankroll;
+    const char* chip;
+    const char* ante;
+    // The bankroll once dealt, where no refill comes with the refusal.
+    std::optional<Decimal> dealt;
+  } cases[] = {{1000, "chip2", "54", 1000 - 6 * 44 - 10}, {7 * 44 + 2, "chip4", "44", {}}};
+  for (const auto& [bankroll, chip, ante, dealt] : cases) {
+    AtPaiGow([&](lab::Driver& app) {
+      app.SetBankroll(bankroll);
+      app.Settle();
+      app.Tap("rebet");
+      app.Step();
+      EXPECT_TRUE(app.CanTap(chip)) << chip;
+      app.Tap(chip);
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      app.Wait(0.1 * speed + 2.0 / 60);
+      EXPECT_FALSE(app.CanTap("chip2")) << chip;
+      app.Settle();
+      EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), ante) << chip;
+      EXPECT_EQ(CardsOnTable().shown, 14) << chip;
+      if (dealt) {
+        EXPECT_EQ(app.Bankroll(), *dealt);
+      }
+    });
+  }
 }
 
 // The speed control is in reach from the opening, a frame after Last Bet, and between hands.
@@ -1437,6 +1474,27 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
     app.Settle();
     EXPECT_TRUE(app.CanTap("finish"));
     EXPECT_EQ(app.Bankroll(), 1000);
+  });
+}
+
+// With the automatic rebet, what a hand brings back reaches the balance with the next hand's bets:
+// it goes from what the hand left straight to what the new bets leave, never showing the return
+// by itself.
+TEST(PaiGowSceneController, AnAutomaticRebetShowsTheReturnWithTheNextBets) {
+  AtPaiGowRebettingByItself([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Cards(FOUL_DEALT);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    int highest = 0;
+    for (int step = 0; step < 1200 && !app.CanTap("finish"); ++step) {
+      highest = std::max(highest, PanelAmount("userMoneyPanel"));
+      app.Wait(0.05);
+    }
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(app.Bankroll(), 1000);
+    EXPECT_EQ(highest, 1000);
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000);
   });
 }
 
@@ -2119,6 +2177,168 @@ TEST(PaiGowSceneController, TheHandsMeetInHalfASecondAndTheirResultsFadeOut) {
     EXPECT_LT(tag.Alpha(), 0.8);
     app.Wait(0.3);
     EXPECT_FALSE(tag.IsActive());
+  });
+}
+
+// A name or a caption followed a frame at a time, from where it stands until it is hidden: the
+// seconds that took, and whether its opacity fell all the way, frame by frame.
+struct Fading {
+  double seconds = 0;
+  bool fallsSteadily = true;
+};
+
+Fading FollowFadeOut(lab::Driver& app, const Node& name) {
+  Fading fading;
+  for (double last = name.Alpha(); name.IsActive() && fading.seconds < 5;) {
+    app.Wait(1.0 / 60);
+    fading.seconds += 1.0 / 60;
+    if (!name.IsActive()) break;
+    fading.fallsSteadily &= name.Alpha() < last;
+    last = name.Alpha();
+  }
+  return fading;
+}
+
+// The seconds until a name shown at the frame of the call stands at full opacity, and whether it
+// stood still meanwhile.
+std::pair<double, bool> FollowNameIn(lab::Driver& app, const Node& name) {
+  const Vec2 place = name.WorldPosition();
+  bool still = true;
+  double seconds = 0;
+  for (; name.Alpha() < 1 && seconds < 5; seconds += 1.0 / 60) {
+    app.Wait(1.0 / 60);
+    still &= name.WorldPosition() == place;
+  }
+  return {seconds, still};
+}
+
+// A hand's name fades in where it stands, over a quarter of a second at the table's speed, and a
+// new name for the hand is written in place. Fortune, told in their place, and the table cleared
+// for the next hand fade the names out over half a second; after Fortune they fade back in over
+// as long, as they were.
+TEST(PaiGowSceneController, TheHandsNamesFadeInAndOutWhereTheyStand) {
+  AtPaiGow([](lab::Driver& app) {
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    const Node front = Scenes::Root().Find("userFrontHand");
+    const Node back = Scenes::Root().Find("userBackHand");
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    for (int i = 0; i < 1200 && !front.IsActive(); ++i) app.Wait(1.0 / 60);
+    ASSERT_TRUE(front.IsActive());
+    const auto [fadingIn, standsStill] = FollowNameIn(app, front);
+    EXPECT_NEAR(fadingIn, 0.25 * speed, 1.5 / 60);
+    EXPECT_TRUE(standsStill);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Pair of Ace"));
+    // A foul named in red turns gold over half a second once the king beside the aces makes the
+    // setting valid. The green of the words, from red's 0x8A to gold's 0xD3.
+    const auto green = [&front] { return front.Get("textColor").AsColor().g; };
+    ASSERT_NEAR(green(), 0x8A / 255.0, 0.002);
+    app.Drag("userCardsArea", -330, 0);
+    for (int i = 0; i < 120 && green() < 0x8A / 255.0 + 0.002; ++i) app.Wait(1.0 / 60);
+    EXPECT_LT(green(), 0xD3 / 255.0 - 0.05);
+    double turned = 0;
+    for (; turned < 2 && green() < 0xD3 / 255.0 - 0.002; turned += 1.0 / 60) app.Wait(1.0 / 60);
+    EXPECT_NEAR(turned, 0.5 * speed, 2.5 / 60);
+    app.Drag("userCardsArea", 330, 0);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Pair of Ace"));
+    // The house way puts the kings in front: the names go at once, and come back fading in.
+    app.Play({"houseWay"});
+    ASSERT_TRUE(app.Shows("Pair of King"));
+    // A drop that changes the front renames it in place, at full opacity throughout.
+    app.Drag("userCardsArea", 127, 0);
+    for (int i = 0; i < 90; ++i) {
+      app.Wait(1.0 / 60);
+      ASSERT_EQ(front.Alpha(), 1) << i;
+    }
+    app.Drag("userCardsArea", 127, 0);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Pair of King"));
+
+    app.Tap("finish");
+    for (int i = 0; i < 600 && front.Alpha() == 1; ++i) app.Wait(1.0 / 60);
+    const Fading forFortune = FollowFadeOut(app, front);
+    EXPECT_NEAR(forFortune.seconds, 0.5 * speed, 1.5 / 60);
+    EXPECT_TRUE(forFortune.fallsSteadily);
+    for (int i = 0; i < 1200 && !front.IsActive(); ++i) app.Wait(1.0 / 60);
+    ASSERT_TRUE(back.IsActive());
+    EXPECT_NEAR(FollowNameIn(app, front).first, 0.5 * speed, 1.5 / 60);
+    EXPECT_TRUE(app.Shows("Pair of King"));
+
+    app.Settle();
+    ASSERT_TRUE(front.IsActive() && back.IsActive());
+    const Node dealerBack = Scenes::Root().Find("dealerBackHand");
+    app.Tap("rebet");
+    app.Step();
+    EXPECT_GT(dealerBack.Alpha(), 0.9);
+    const Fading cleared = FollowFadeOut(app, front);
+    EXPECT_NEAR(cleared.seconds, 0.5 * speed, 1.5 / 60);
+    EXPECT_TRUE(cleared.fallsSteadily);
+    EXPECT_FALSE(back.IsActive() || dealerBack.IsActive());
+  });
+}
+
+// Fortune's result, won or lost, fades out over half a second at the table's speed.
+TEST(PaiGowSceneController, FortunesResultFadesOutWonOrLost) {
+  const struct {
+    CardIds cards;
+    const char* caption;
+    const char* text;
+    // A foul as dealt, set by the house way.
+    bool isFoul;
+  } cases[] = {{FOUL_DEALT, "winCaption", "Fortune:\nFull House", true},
+               {{0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46},
+                "loseCaption",
+                "No Fortune Win",
+                false}};
+  for (const auto& [cards, caption, text, isFoul] : cases) {
+    AtPaiGow([&](lab::Driver& app) {
+      app.Cards(cards);
+      app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+      if (isFoul) app.Play({"houseWay"});
+      app.Tap("finish");
+      const Node shown = Scenes::Root().Find(caption);
+      ASSERT_TRUE(WaitFor(app, text)) << text;
+      for (int i = 0; i < 600 && shown.Alpha() < 1; ++i) app.Wait(1.0 / 60);
+      for (int i = 0; i < 600 && shown.Alpha() == 1; ++i) app.Wait(1.0 / 60);
+      const Fading fading = FollowFadeOut(app, shown);
+      EXPECT_NEAR(fading.seconds, 0.5 * BaseGameScene::Instance->GetGameSpeed(), 1.5 / 60) << text;
+      EXPECT_TRUE(fading.fallsSteadily) << text;
+    });
+  }
+}
+
+// A bet's amount fades out over half a second at the table's speed as it is cleared, by Clear as
+// by the end of the hand; a chip tapped after it writes the new amount in full.
+TEST(PaiGowSceneController, ABetsAmountFadesOutAsItIsCleared) {
+  AtPaiGow([](lab::Driver& app) {
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    const Node ante = Scenes::Root().Find("anteSpot");
+    const Node stake = ante.Find("stake");
+    const auto followClear = [&] {
+      double seconds = 0;
+      bool fallsSteadily = true;
+      for (double last = stake.Alpha(); ante.Get("amount").AsString() != "" && seconds < 5;) {
+        app.Wait(1.0 / 60);
+        seconds += 1.0 / 60;
+        fallsSteadily &= stake.Alpha() < last || ante.Get("amount").AsString() == "";
+        last = stake.Alpha();
+      }
+      EXPECT_TRUE(fallsSteadily);
+      EXPECT_EQ(stake.Alpha(), 1);
+      return seconds;
+    };
+    app.Play({"lastBet"});
+    app.Tap("clear");
+    EXPECT_NEAR(followClear(), 0.5 * speed, 1.5 / 60);
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46});
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    EXPECT_EQ(ante.Get("amount").AsString(), "10");
+    app.Tap("finish");
+    for (int i = 0; i < 3000 && !app.CanTap("rebet"); ++i) app.Wait(1.0 / 60);
+    EXPECT_NEAR(followClear(), 0.5 * speed, 2.5 / 60);
   });
 }
 

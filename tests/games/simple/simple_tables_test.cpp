@@ -129,6 +129,28 @@ const CardIds LOW_CARD = Ids("2s Kh Qd");
 
 // Ante 50 and a side bet: once the two fill the bankroll, a further chip is refused, and the deal
 // takes only what was laid.
+// A Red Dog push is heard a frame before its banner shows, after no spread and after a pair
+// that the third card does not match alike.
+TEST(SimpleTables, ARedDogPushIsHeardAFrameBeforeItsBanner) {
+  for (const char* cards : {"2s 3d", "5s 5d 9h"}) {
+    RunApp({.table = "RedDog"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip3"});
+      const EffectsHeard effects;
+      app.Tap("deal");
+      const Node banner = BaseGameScene::Instance->GetNode().Find("drawBanner");
+      for (int frame = 0; frame < 60 * 20 && effects.Count(AudioName::DRAW) == 0; ++frame) {
+        app.Step();
+      }
+      ASSERT_EQ(effects.Count(AudioName::DRAW), 1U) << cards;
+      EXPECT_FALSE(banner.IsActive()) << cards;
+      app.Step();
+      EXPECT_TRUE(banner.IsActive()) << cards;
+    });
+  }
+}
+
 TEST(WarTables, TestTheSideBetWithTheAnte) {
   for (const std::string& table : WAR_TABLES) {
     RunApp({.table = table}, [&](lab::Driver& app) {

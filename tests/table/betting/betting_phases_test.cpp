@@ -213,6 +213,48 @@ TEST(BettingPhases, LastBetMayPauseInPlainSecondsWhileClearFollowsTheSpeed) {
   });
 }
 
+// A last bet the bankroll cannot cover is refused, and the turn's buttons stand as they were:
+// only a stake that is laid takes them away for Last Bet's pause.
+TEST(BettingPhases, ARefusedLastBetLeavesTheButtonsStanding) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.plan.lastBetPause = 0.5;
+    betting.Revise();
+    app.SetBankroll(80);  // the ante with its blind needs 88
+    app.Tap("lastBet");
+    EXPECT_THAT(table.refused, ElementsAre(88));
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_EQ(table.felt, Hand(4));
+
+    app.SetBankroll(150);
+    app.Tap("lastBet");
+    EXPECT_TRUE(IsAwayFor(app, "ok", 0.45, 0.55));
+    app.Play({"ok", "enterBet"});
+    app.SetBankroll(100);  // 88 laid, and the trips' 44 would pass it
+    app.Tap("lastBet");
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_TRUE(app.CanTap("noBet"));
+    EXPECT_EQ(table.felt, (Hand{44, 44, 0, 0}));
+  });
+}
+
+// With the ante off, Rebet stands beside the first question; refused, that question stands at
+// once, without the pause before a question.
+TEST(BettingPhases, ARefusedRebetLeavesTheFirstQuestionStanding) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.plan.phases[0].enabled = false;
+    table.plan.askDelay = 0.5;
+    betting.Revise();
+    app.Settle();
+    app.SetBankroll(50);  // the trips and the pair need 88
+    app.Tap("rebet");
+    EXPECT_THAT(table.refused, ElementsAre(88));
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_TRUE(app.CanTap("enterBet"));
+    EXPECT_EQ(table.shown, Trips);
+  });
+}
+
 TEST(BettingPhases, NothingIsDealtWithoutAStakeOrWithoutCover) {
   WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
     betting.AddChip(10);

@@ -56,8 +56,8 @@ SpotTable {
     HandValue { id: potHand6; hand: potCards6; side: 0; below: true }
 
     // A Super Bonus's ten piles stand in two rows of their own at the bet's left, where the split
-    // hands' spots would be.
-    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; winRoom: 360; winRows: 2; winRowStep: 70; winGap: 6; winChipScale: 0.7; winDx: -300; winDy: -35; winRoomForStacksOnly: true; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible && !potSpot3.visible && !potSpot4.visible && !potSpot5.visible && !potSpot6.visible }
+    // hands' spots would be. Once its bet has gone over to other hands it fades from the felt.
+    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; winRoom: 360; winRows: 2; winRowStep: 70; winGap: 6; winChipScale: 0.7; winDx: -300; winDy: -35; winRoomForStacksOnly: true; visible: amount !== "" || opacity > 0 }
     PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
     PassingSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
     PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }

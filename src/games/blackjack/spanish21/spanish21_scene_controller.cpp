@@ -108,6 +108,8 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
   // The light stays on the last spot bet while the cards come.
   _trailStaysAtDeal = true;
+  // A Three Card hand's won amount stands two seconds past its rise, not two and a half.
+  _wonAmountTime = 2;
   // A hand's chips leave as one pile, heard once where they go together, and where they go one
   // by one every chip is heard and rings as it comes home.
   Spots hands;
@@ -299,11 +301,12 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
   co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
   co_await AnimCutCardOut();
-  // Once both hands lie dealt, the ante goes to the first; both play for the jackpot.
+  // Once both hands lie dealt, the ante goes to the first. Both play for the jackpot on the one
+  // jackpot bet taken at the deal.
   if (variant == BlackjackSwitch) {
     Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
     MarkShown(Ante);
-    BetJackPot();
+    FadeHandSpot(0, 0);
     co_await Beat(0.7);
   }
   // Where more than the ante is staked, the side bets wait a second first.
@@ -623,6 +626,8 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       toNextHand = standsAfterDouble ? 0.3 : 0.5;
       break;
     case DoubleUp:
+      // The money panels take the double up at once, and its chips a moment later.
+      UpdateBettingUI();
       co_await Beat(0.25);
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       _chipController.ShowDoubleUPItem(pot, _chipController[Spanish21Spot::DoubleOf(pot)].Place());
@@ -636,6 +641,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       _potRank[pot].Hide();
       _cardController.AnimSplitCard(pot, first, first + 1, 0.2 * _speed, true);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
+      FadeHandSpot(pot, 0);
       _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),
                                      _chipController[Spanish21Spot::BetOf(first)].Place());
       MarkShown(Spanish21Spot::BetOf(pot));

@@ -37,12 +37,14 @@ Sequence Spanish21SceneController::AskBetTheBust() {
 }
 
 void Spanish21SceneController::EnterLateBet(SpotId spot) {
+  // Bet the Bust is gone into as the side bets before the deal are, and noted as they are.
+  if (spot == SpotId(BetTheBust)) OnEnterSideBet(spot);
   // The insurance opens again on what lies on it already, and Clear takes it all back.
   _lateBet =
       LateBet{spot, spot == SpotId(Caribbean21Insurance) ? GetRound().StakeOn(spot) : Decimal()};
-  // The chips take the speed control's place until the bet is done.
+  // The chips take the speed control's place until the bet is done. The light stays where it is:
+  // on Bet the Bust since it was asked, on the hand in play for the insurance.
   _speedPanel.Dissmiss();
-  MoveTrailTo(spot);
   _chipBetPanel.Show();
   UpdateBettingUI();
   ShowLateBetButtons();
@@ -68,8 +70,8 @@ void Spanish21SceneController::ShowLateBetButtons() {
     });
     choices.push_back(last);
   } else {
-    choices.push_back(
-        Choice::Main("betdone", isBust ? "Place Bet" : "Done", [this] { FinishLateBet(); }));
+    // Bet the Bust ends with the OK of the side bets before the deal.
+    choices.push_back(Choice::Main("betdone", isBust ? "OK" : "Done", [this] { FinishLateBet(); }));
   }
   _buttons.Show(std::move(choices));
 }

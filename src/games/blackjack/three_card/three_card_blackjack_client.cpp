@@ -45,6 +45,8 @@ ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(n
       .beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 1.25, .trail = Opening::Trail::AtStart};
   // The light stays on the last spot bet while the cards come and the Ace Plus is shown.
   _trailStaysAtDeal = true;
+  // A refused Last Bet names the stake it lays, as at the other blackjack tables.
+  _lastBetRefusalNamesOwnStake = true;
   // The Ace Plus stake leaves the bet panel a moment after its result reaches the balance.
   HoldOnPanel({AcePlus});
 }

@@ -49,7 +49,7 @@ PokerBoClient::PokerBoClient(Node node)
       _handPays(_payoutPanel, "Hands", POKER_BO_HAND_PAYS, SlotName),
       _topPays(_payoutPanel, "Straight or better", POKER_BO_TOP_PAYS, PokerBoTopHandName, ""),
       _board(Find("board"), Find("chipBar"), _chipController, PokerBoBoardSlots(), PokerBoLastBet(),
-             {.canAfford = [this](Decimal total) { return CanAfford(total); },
+             {.canAfford = [this](Decimal total, Decimal) { return CanAfford(total); },
               .onChange = [this] { OnBoardChanged(); },
               // Each slot's chips fly in and its amount follows them.
               .laysInTurn = LayPace{.beforeAmount = 0.1, .afterAmount = 0.1},

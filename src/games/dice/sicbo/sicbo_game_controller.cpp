@@ -35,7 +35,10 @@ LastBetKeys SicboLastBet() {
 SicboGameController::SicboGameController(Node node)
     : BaseGameScene(node),
       _board(Find("board"), Find("chipBar"), _chips, SicboBoardSlots(), SicboLastBet(),
-             {.canAfford = [this](Decimal total) { return CanAfford(total); },
+             // Bets lie on the board undebited until the roll, so what a tap would add is what
+             // the balance that the player sees lacks room for, and that is what a refusal names.
+             {.canAfford = [this](Decimal total,
+                                  Decimal added) { return CanAffordNaming(total, added); },
               .onChange = [this] { OnBoardChanged(); },
               // Many slots are laid over half a second in all.
               .laysInTurn = LayPace{.spread = 0.5},

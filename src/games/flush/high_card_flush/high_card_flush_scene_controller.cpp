@@ -79,7 +79,9 @@ std::string Cards(size_t count, std::string_view what) {
 
 HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  // A refused chip names only what the bankroll lacks; a refused Last Bet, the stake it lays.
   _chipRefusalNamesShortfall = true;
+  _lastBetRefusalNamesOwnStake = true;
   // The light stays on the last bet asked for until the hand's decision takes it.
   _trailStaysAtDeal = true;
   Pace({&_cardController, &_qualifiedText});

@@ -45,7 +45,9 @@ const char* ColourName(bool isRed) {
 
 NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  // A refused chip names only what the bankroll lacks; a refused Last Bet, the stake it lays.
   _chipRefusalNamesShortfall = true;
+  _lastBetRefusalNamesOwnStake = true;
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   // A large win's chips are still on their way home as the hand goes on.
@@ -158,7 +160,13 @@ void NineCardFortuneFlushClient::OpenBetting() {
       if (_isAskingColour) _chipBetPanel.Show();
     });
   }
+  OfferRebetBesideColours();
+}
+
+// Refused, Rebet leaves the colours standing beside it.
+void NineCardFortuneFlushClient::OfferRebetBesideColours() {
   _buttons.Show({{"rebet", "Rebet", [this] {
+                    if (!CoversRebet()) return OfferRebetBesideColours();
                     SetColour(_isRed);
                     _isMarkerAwayAtRebet = true;
                     RebetNow();
@@ -174,6 +182,9 @@ void NineCardFortuneFlushClient::FillChipsOnce() {
 
 void NineCardFortuneFlushClient::OnChipBetClick(Decimal chip) {
   if (_isAskingColour) {
+    // A chip the bankroll cannot cover leaves the colours standing; one it covers plays the last
+    // colour.
+    if (!CanAfford(chip, _chipRefusalNamesShortfall)) return;
     SetColour(_isRed);
     OpenBets();
   }

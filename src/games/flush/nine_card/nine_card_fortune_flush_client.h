@@ -35,6 +35,8 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   Sequence AnimEndGame(NineCardEndModel model) override;
 
   void SetColour(bool isRed);
+  // Rebet stands beside the colours until one is chosen.
+  void OfferRebetBesideColours();
   // Lays the chip bar's chips out, the first time in a visit.
   void FillChipsOnce();
   void OfferDecision();

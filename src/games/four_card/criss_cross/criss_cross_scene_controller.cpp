@@ -43,6 +43,8 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   _lastBetRefusalNamesShortfall = true;
   // The light stays on the last bet answered through the frame before the cards set off.
   _trailStaysAtDeal = true;
+  // The bonus's stake stays on the bet panel with the lines' until the hand's chips go.
+  HoldOnPanel({FiveCardBonus});
 }
 
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the

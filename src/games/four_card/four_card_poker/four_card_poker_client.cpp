@@ -12,6 +12,8 @@ using enum RevealStep;
 using enum FourCardBettingPhase;
 
 const Spots MAIN_BETS{Ante, Raise};
+// The side bets told before the raise is asked for.
+const Spots DEALT_SIDE_BETS{AceUp, AceBaby, Prime, PocketPair};
 
 // In the order of the variants.
 constexpr struct {
@@ -75,6 +77,8 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
        .toPlayer = sideBets,
        .clears = {Ante, AceUp, AceBaby, Prime, SixCard, PocketPair, AnteBonus, BadBeat}});
   Pace({&_cardController});
+  // The ante and the raise stay on the bet panel until the hand's bonus has been told.
+  HoldOnPanel(MAIN_BETS);
   // The variant's name, motto and pay rows and the entry buttons come a frame in, a frame before
   // the chips' pause; the ante is lit with the chips.
   _opening.framesFirst = 1;
@@ -88,6 +92,7 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
 
 // Ace Up and Ace Baby share a last bet, as each variant offers only one of them. The six-card
 // bonus is entered without a tap's sound. No deal is told to the analytics as a game started.
+// Rebet's chips are on the bet panel at once, and leave the balance as they are dealt.
 BettingPlan FourCardPokerClient::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .pauses = {.clear = 0.25}},
@@ -108,6 +113,7 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                   .pauses = {.lastBet = 0.5}}},
       .dealDelay = 0,
       .autoRebetDelay = 0.75,
+      .balanceAtRebetDeal = true,
       .lastBetPause = 0.25,
       .deadSideBetPassesOn = true,
       .dealReadsLastListed = true,
@@ -176,7 +182,16 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   OfferRaise();
 }
 
+// The side bets are settled: a lost one's stake, kept on the bet panel since its chips went, goes
+// as the raise is asked for.
 void FourCardPokerClient::OfferRaise() {
+  for (const SpotId spot : DEALT_SIDE_BETS) {
+    if (IsStaked(spot)) TakeOffPanel(spot);
+  }
+  ShowRaiseButtons();
+}
+
+void FourCardPokerClient::ShowRaiseButtons() {
   const Decimal ante = GetRound().StakeOn(Ante);
   if (IsPineapple()) {
     static const ButtonSlots SLOTS{"fold", "raise2"};
@@ -255,6 +270,9 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
     co_await AnimBonus(showdown.bonusType);
     ReportHandFourCard(showdown.userHand);
   }
+  for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
+  // A lost six-card stake stays on the bet panel until the cards are gone.
+  if (IsStaked(SixCard) && GetRound()[SixCard].Net() < 0) KeepOnPanel(SixCard);
   if (IsStaked(SixCard)) co_await Beat(2.5);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Win +", "No Six Card Win", SIX_CARD_REVEAL);
@@ -269,7 +287,10 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
   }
   for (int frame = 0; frame < DEALER_DISCARD_FRAMES; ++frame) co_await NextFrame();
   const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();
-  if (showdown.isFold && !showsDealer) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
+  if (showdown.isFold && !showsDealer) {
+    co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
+    for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
+  }
   if (showsDealer) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1.5);
@@ -283,11 +304,15 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
       _dealerHandRankItem.ShowNoFlopPineappleRank(showdown.dealerHand);
     }
     co_await Beat(1.75);
-    if (showdown.isFold) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
+    if (showdown.isFold) {
+      co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
+      for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
+    }
   }
   if (!showdown.isFold) {
     if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, true);
+    for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
     _gameResultPanel.HideAll();
     ReportHandFourCard(showdown.userHand, true);
   }
@@ -319,6 +344,7 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
 }
 
 Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
+  if (GetRound()[spot].Net() < 0) KeepOnPanel(spot);
   const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SideBetScript(spot));
 }

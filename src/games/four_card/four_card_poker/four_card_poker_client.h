@@ -25,6 +25,7 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
   Sequence HandleEndGameNoFlopPineApple(FourCardShowdown showdown) override;
 
   void OfferRaise();
+  void ShowRaiseButtons();
   Sequence OnFinishDiscard();
   Sequence AnimDealerHand(CardHand dealerHand);
   Sequence AnimBonus(FourCardPokerBonusWinType type);

@@ -68,10 +68,17 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCard
   }
   co_await ShowBanner(result, Returned(bets));
   co_await Beat(result == Result::Win ? 1.5 : result == Result::Lose ? 0.95 : 1);
-  _mainBetsShownAtEnd ? SweepChips(bets) : Collect(bets);
+  // A lost hand's stakes are shown as they leave; what a hand won or got back reaches the balance
+  // once the chips it waits for are home.
+  const bool waitsForChips = !withBoard || result == Result::Draw;
+  const bool shownAtOnce = !_mainBetsShownAtEnd && (result == Result::Lose || !waitsForChips);
+  shownAtOnce ? Collect(bets) : SweepChips(bets);
   // Against five cards the table stands a second once the chips set off; on the board only a push
   // waits for them.
-  if (!withBoard || result == Result::Draw) co_await Beat(1);
+  if (waitsForChips) co_await Beat(1);
+  if (!_mainBetsShownAtEnd && !shownAtOnce) {
+    for (const SpotId spot : bets) MarkShown(spot);
+  }
   if (result == Result::Draw) co_await Beat(pushStandsMore);
 }
 

@@ -47,7 +47,8 @@ class BestFourScene : public DealerPokerScene {
   void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);
 
   // The main bets' chips come home with their banner, but what they return reaches the balance
-  // only as the table is cleared.
+  // only as the table is cleared. Otherwise it does as they land, or as they leave after a loss
+  // or at once on the board.
   bool _mainBetsShownAtEnd = false;
 };
 

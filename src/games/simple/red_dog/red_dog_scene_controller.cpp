@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
 #include "stats/stat_controller.h"
 
@@ -224,9 +225,11 @@ Sequence RedDogSceneController::AnimPair() {
   co_await AnimPush();
 }
 
+// The push is heard a frame before its banner shows.
 Sequence RedDogSceneController::AnimPush() {
+  SoundManager::PlayDrawSound();
   co_await NextFrame();
-  co_await ShowOutcome(CardHandCompareResult::Draw, BETS);
+  _gameResultPanel.ShowDraw(_gameType);
   co_await Beat(1);
   SweepChips(BETS);
   co_await AnimRestart();

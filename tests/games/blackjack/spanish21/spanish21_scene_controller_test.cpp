@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
@@ -45,14 +46,14 @@ long ChipsOn(const char* spot) {
   });
 }
 
-// Two antes of 10, and a jackpot bet of 2 for each hand.
+// Two antes of 10, and one jackpot bet of 2 for the round.
 TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
   AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
     app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
-    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 4);
+    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2);
     app.Play({"switch", "stand", "double"});
-    EXPECT_EQ(app.Bankroll(), 1000 - 4 + 30);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 30);
     EXPECT_TRUE(app.CanTap("rebet"));
     const int variant = static_cast<int>(BlackjackVariant::BlackjackSwitch);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::DOUBLE, variant), 1);
@@ -61,6 +62,20 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::WIN_AFTER_DOUBLE, variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HANDS_AFTER_SPLIT, variant), 0);
+  });
+}
+
+// The one jackpot bet of a Blackjack Switch round lets either hand win the aces jackpot: here the
+// second hand's two aces.
+TEST(Spanish21SceneController, BlackjackSwitchPlaysBothHandsForOneJackpotBet) {
+  AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8d Ks As 6s Ad"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2);
+    app.Play({"stand"});
+    app.Tap("stand");
+    EXPECT_GT(SecondsUntil(app, [&] { return app.CanTap("dialogOk"); }), 0);
+    EXPECT_TRUE(app.CanTap("dialogOk"));
   });
 }
 
@@ -165,17 +180,21 @@ TEST(Spanish21SceneController, OffersTheSpeedWhileASideBetIsAsked) {
   });
 }
 
-// Going into a side bet notes its phase in the log, once, and chips laid on it note nothing.
+// Going into a side bet notes its phase in the log, once, and chips laid on it note nothing; Bet
+// the Bust after the deal too.
 TEST(Spanish21SceneController, LogsTheSideBetEntered) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     std::vector<std::string> errors;
     const Log::Listener listener([&](Log::Level level, const std::string& line) {
       if (level == Log::Level::Error) errors.push_back(line);
     });
+    app.Cards(Ids("9s 8d Ks 6c"));
     app.Play({"chip2", "ok"});
     EXPECT_THAT(errors, testing::IsEmpty());
     app.Play({"enterBet", "chip1", "chip1", "ok", "noBet", "enterBet"});
     EXPECT_THAT(errors, testing::ElementsAre("MatchDealerUp", "SideBet213"));
+    app.Play({"noBet", "noBet", "noBet", "noBet", "betthebust", "chip1"});
+    EXPECT_THAT(errors, testing::ElementsAre("MatchDealerUp", "SideBet213", "BetTheBust"));
   });
 }
 
@@ -709,6 +728,35 @@ TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   });
 }
 
+// The ante's spot fades from the felt over a second as its bet goes over to split hands, and as
+// Blackjack Switch's ante goes over to the first hand.
+TEST(Spanish21SceneController, TheAntesSpotFadesOutAsItsBetGoesToOtherHands) {
+  const struct {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {BlackjackVariant::Standard, "9d 8c 8s 8h Ks 7s", {"nobust", "split"}},
+      {BlackjackVariant::BlackjackSwitch, "9s 8s Ks 6s 5s Kc Js", {}},
+  };
+  for (const auto& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      const Node ante = BaseGameScene::Instance->Find("anteSpot");
+      const auto isGone = [&] { return !ante.IsShown() || ante.Alpha() == 0; };
+      app.Cards(Ids(c.cards));
+      std::vector<std::string> steps = OPENING;
+      steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+      for (size_t i = 0; i + 1 < steps.size(); ++i) app.Play({steps[i]});
+      app.Tap(steps.back());
+      SecondsUntil(app, [&] { return ChipsOn("anteSpot") == 0; });
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      app.Wait(0.5 * speed);
+      EXPECT_FALSE(isGone()) << static_cast<int>(c.variant);
+      EXPECT_NEAR(SecondsUntil(app, isGone), 0.5 * speed, 0.2) << static_cast<int>(c.variant);
+    });
+  }
+}
+
 // Each card of a split pair is heard as it sets off for its new hand, before either hand is dealt
 // its second card.
 TEST(Spanish21SceneController, ASplitPairIsHeardCardByCard) {
@@ -1122,6 +1170,17 @@ TEST(Spanish21SceneController, AThreeCardHandIsClearedTwoSecondsAfterItsBanner) 
   }
 }
 
+// The won amount of a Three Card hand stands two seconds past its rise before it fades.
+TEST(Spanish21SceneController, AThreeCardWonAmountStandsItsTime) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    app.Tap("play");
+    const double stands = SecondsTheWonAmountStands(app);
+    EXPECT_NEAR(stands, (0.75 + 2) * BaseGameScene::Instance->GetGameSpeed(), 0.05);
+  });
+}
+
 // The Three Card banner fades out as the table is cleared, and is still going as the bets open.
 TEST(Spanish21SceneController, AThreeCardBannerFadesOutAsTheBetsOpen) {
   AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
@@ -1138,25 +1197,33 @@ TEST(Spanish21SceneController, AThreeCardBannerFadesOutAsTheBetsOpen) {
   });
 }
 
-// Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, and
-// the dealer's ace is announced in the table's own words.
+// Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, its
+// chips are confirmed with the same OK, and the dealer's ace is announced in the table's own words.
 TEST(Spanish21SceneController, AsksBetTheBustAsTheOtherSideBetsAreAsked) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    const auto rect = [&app](const std::string& name) {
+    // Where the control stands, and what it reads.
+    const auto button = [&app](const std::string& name) {
       for (const lab::Control& control : app.Controls()) {
         if (control.name == name) {
-          return std::vector{control.x, control.y, control.width, control.height};
+          return std::tuple{control.x, control.y, control.width, control.height, control.caption};
         }
       }
-      return std::vector<int>{};
+      return std::tuple{0, 0, 0, 0, std::string()};
     };
     app.Cards(Ids("9s 8d Ks 6c"));
     app.Play({"chip2", "ok"});
-    const auto skip = rect("noBet");
-    const auto enter = rect("enterBet");
-    for (size_t i = 2; i < OPENING.size(); ++i) app.Play({OPENING[i]});
-    EXPECT_EQ(rect("nobust"), skip);
-    EXPECT_EQ(rect("betthebust"), enter);
+    const auto skip = button("noBet");
+    const auto enter = button("enterBet");
+    app.Play({"enterBet", "chip2"});
+    const auto confirm = button("ok");
+    app.Play({"cancelbet"});
+    app.Settle();
+    for (size_t i = 3; i < OPENING.size(); ++i) app.Play({OPENING[i]});
+    EXPECT_EQ(std::get<1>(button("nobust")), std::get<1>(skip));
+    EXPECT_EQ(std::get<1>(button("betthebust")), std::get<1>(enter));
+    app.Play({"betthebust", "chip2"});
+    EXPECT_EQ(std::get<4>(button("betdone")), std::get<4>(confirm));
+    EXPECT_EQ(std::get<0>(button("betdone")), std::get<0>(confirm));
   });
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     app.Cards(Ids("As 7d Ks 6c"));
@@ -1486,6 +1553,23 @@ TEST(Spanish21SceneController, ADoubleUpRebetLaysMatchTheDealer) {
   });
 }
 
+// A double up reaches the bet panel and the balance as it is taken; its chips follow a quarter of a
+// second later.
+TEST(Spanish21SceneController, ADoubleUpReachesThePanelsAsItIsTaken) {
+  AtTable(BlackjackVariant::DoubleUp, [](lab::Driver& app) {
+    const Text bet = BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText");
+    app.Cards(Ids("9d 8c 4s 3h 2s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    ASSERT_EQ(bet.GetText(), "10");
+    app.Tap("doubleup");
+    app.Wait(0.2);
+    EXPECT_NE(bet.GetText(), "10");
+    EXPECT_EQ(ChipsOn("doubleSpot0"), 0);
+    app.Wait(0.2);
+    EXPECT_GT(ChipsOn("doubleSpot0"), 0);
+  });
+}
+
 // Ace Plus and Bonus 16 are asked first where they are played, and Double Up never asks for Match
 // the Dealer.
 TEST(Spanish21SceneController, AsksTheSideBetsInTheVariantsOrder) {
@@ -1630,7 +1714,8 @@ TEST(Spanish21SceneController, AShuffleAfterEachHandIsNoLongerWaitingOnceAHandHa
 
 // Caribbean 21's insurance spot comes with the decisions under an ace and goes once the insurance
 // is told, while the cards still lie; the insurance is paid for as it is laid, and the bet panel
-// leaves it out. Its chips take the speed control's place until they are done.
+// leaves it out. Its chips take the speed control's place until they are done, and the light stays
+// on the hand in play.
 TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
   for (const bool insures : {true, false}) {
     AtTable(BlackjackVariant::Caribbean21, [&](lab::Driver& app) {
@@ -1644,10 +1729,12 @@ TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
       if (insures) {
         app.Play({"c21insurance", "chip1"});
         EXPECT_FALSE(app.CanTap("speedPanel"));
+        EXPECT_TRUE(TrailCircles("anteSpot"));
         app.Wait(0.5);
         EXPECT_EQ(betShown(), "20");
         app.Play({"betdone"});
         EXPECT_TRUE(app.CanTap("speedPanel"));
+        EXPECT_TRUE(TrailCircles("anteSpot"));
       }
       app.Tap("stand");
       SecondsUntil(app, [&] { return !isSpotShown(); });

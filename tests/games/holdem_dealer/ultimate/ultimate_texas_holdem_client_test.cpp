@@ -331,6 +331,29 @@ TEST(UltimateTexasHoldemClient, SideBetWordsDropIntoPlaceAWonAmountCountingUp) {
   }
 }
 
+// The 88 Bonus tells its winnings alone, where the other side bets count their stake in.
+TEST(UltimateTexasHoldemClient, The88BonusTellsItsWinningsWithoutTheStake) {
+  AtTable(Holdem88, [](lab::Driver& app) {
+    app.Cards(Ids("8h 2s  Kd 9c 4s Jh 3c  Qd 6c"));
+    app.Play({"chip3", "ok"});
+    ASSERT_TRUE(app.CanTap("Bet 88 Bonus"));
+    BetTen(app);
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Play({"check", "check"});
+    app.Tap("fold");
+    const Node panel = Scenes::Root().Find("winPanel");
+    Decimal shown = 0;
+    bool toldWinnings = false;
+    while (BaseGameScene::Instance->IsGamePlaying()) {
+      if (panel.IsShown()) shown = std::max(shown, WinPanelAmount());
+      toldWinnings |= app.Shows("One 8 in hole 20");
+      app.Wait(0.05);
+    }
+    EXPECT_TRUE(toldWinnings);
+    EXPECT_EQ(shown, 20);
+  });
+}
+
 TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSpots) {
   AtTable(HeadUp, [](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip2"});

@@ -1,0 +1,116 @@
+// What the not-enough-money dialog names when the bankroll cannot cover a tap, at each table that
+// bets on spots: the whole cost, what the bankroll lacks, or the stake alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/wallet/user_controller.h"
+#include "support/app_test.h"
+#include "support/table_probes.h"
+
+namespace quenby {
+namespace {
+
+// The amount in the dialog's "You need … chips.", or nothing where no dialog shows.
+std::string Named(const lab::Driver& app) {
+  for (const std::string& text : app.Texts()) {
+    const size_t from = text.find("You need ");
+    if (from == std::string::npos) continue;
+    const size_t to = text.find(" chips.", from);
+    return text.substr(from + 9, to - from - 9);
+  }
+  return "";
+}
+
+// Chips of 10 and 100 are "chip2" and "chip4"; a stored last bet is 44.
+TEST(RefusalNames, EachTableNamesTheAmountItsRulesGive) {
+  const struct {
+    const char* table;
+    std::vector<std::string> before;  // Taps on a bankroll of 100.
+    int bankroll;                     // The bankroll at the refused tap.
+    const char* tap;
+    const char* named;
+    int laid;  // What still lies on the felt afterwards.
+  } cases[] = {
+      // The whole cost with the chip: one spot, the ante and its blind, three spots.
+      {"BlackJack", {"chip2"}, 100, "chip4", "110", 10},
+      {"UltimateTexasHoldem", {"chip2"}, 100, "chip4", "220", 20},
+      {"LetItRide", {"chip2"}, 100, "chip4", "330", 30},
+      {"Boston5", {}, 60, "chip4", "300", 0},
+      {"CaribbeanBlackjack", {}, 60, "chip4", "202", 0},  // With the jackpot bet it takes.
+      // Last Bet beside a laid ante: the whole, or its own stake at the blackjack and flush
+      // tables.
+      {"ThreeCardPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "54", 10},
+      {"CrazyFourPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "64", 20},
+      {"BlackJack", {"chip2", "ok", "enterBet"}, 40, "lastBet", "44", 10},
+      {"ThreeCardBlackjack", {"chip2", "ok", "enterBet"}, 15, "lastBet", "10", 10},  // The ante.
+      {"HighCardFlush", {"chip2", "ok", "enterBet"}, 40, "lastBet", "44", 10},
+      // A yes to a share of the ante: its own stake at Nine Card Fortune Flush, where it is that
+      // table's Last Bet, else all that it would lay.
+      {"NineCardFortuneFlush", {"red", "chip2", "ok"}, 15, "enterBet", "10", 10},
+      {"Boston5", {"chip2", "ok"}, 35, "enterBet", "40", 30},
+      {"BonusSix", {"chip2", "deal"}, 12, "enterBet", "15", 10},
+      // What the bankroll lacks: for a chip on both antes, for a Last Bet.
+      {"CrissCrossPoker", {"chip2"}, 100, "chip4", "120", 20},
+      {"CrissCrossPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "24", 20},
+      {"HighCardFlush", {"chip2"}, 100, "chip4", "10", 10},
+      {"NineCardFortuneFlush", {"red", "chip2"}, 100, "chip4", "10", 10},
+      // A rebet names all that it lays.
+      {"Spanish21", {}, 30, "rebet", "308", 0},
+      {"CrissCrossPoker", {}, 30, "rebet", "132", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string label =
+        std::string(c.table) + " " + c.tap + " at " + std::to_string(c.bankroll);
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetEnableBankroll(true);
+      app.Settle();
+      app.SetBankroll(100);
+      for (const std::string& tap : c.before) {
+        app.Tap(tap);
+        app.Settle();
+      }
+      app.SetBankroll(c.bankroll);
+      app.Tap(c.tap);
+      app.Wait(0.5);
+      EXPECT_EQ(Named(app), c.named) << label;
+      app.Wait(1.5);
+      EXPECT_EQ(app.Bankroll(), c.bankroll) << label;
+      EXPECT_EQ(PanelAmount("currentBetPanel"), c.laid) << label;
+    });
+  }
+}
+
+// On a board of slots, Sic Bo names what a tap would add, since the balance shown has already
+// made room for what lies there; Roulette Poker names all that would lie on the board.
+TEST(RefusalNames, ABoardNamesWhatItsRulesGive) {
+  const struct {
+    const char* table;
+    const char* first;  // A slot that takes the chip of 100 on a bankroll of 150.
+    const char* tap;
+    const char* named;
+  } cases[] = {
+      {"Sicbo", "odd", "even", "100"},
+      {"Sicbo", "odd", "doubleAll", "100"},
+      {"PokerBo", "spades", "hearts", "200"},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.table) + " " + c.tap;
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetEnableBankroll(true);
+      app.Settle();
+      app.SetBankroll(150);
+      app.Play({"chip4", c.first});
+      app.Settle();
+      ASSERT_EQ(Named(app), "") << label;
+      app.Tap(c.tap);
+      app.Wait(0.5);
+      EXPECT_EQ(Named(app), c.named) << label;
+      EXPECT_EQ(app.Bankroll(), 150) << label;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby
