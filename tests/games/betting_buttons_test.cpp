@@ -41,11 +41,7 @@ TEST(BettingButtons, ARefusedLastBetLeavesTheButtonsStanding) {
 // cover leaves that question standing once the notice is answered.
 TEST(BettingButtons, ARefusedRebetLeavesUltimatesTripsQuestionStanding) {
   const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) +
-                     Utility::GetGameNameFromGameType(GameType::ULTIMATE_TEXAS_HOLDEM),
-                 1);
-  });
+  StoreSideBetsOnly(data, GameType::ULTIMATE_TEXAS_HOLDEM);
   RunApp({.table = "UltimateTexasHoldem", .dataFolder = data.Path()}, [](lab::Driver& app) {
     app.Settle();
     ASSERT_TRUE(app.CanTap("rebet"));

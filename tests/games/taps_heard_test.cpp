@@ -146,11 +146,7 @@ TEST(TapsHeard, AnAutomaticRebetSoundsTheTapWhereRebetsOwnTapDoes) {
 // that OK is heard.
 TEST(TapsHeard, UltimateWithSideBetsAloneOpensWithTheAntesTap) {
   const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) +
-                     Utility::GetGameNameFromGameType(GameType::ULTIMATE_TEXAS_HOLDEM),
-                 1);
-  });
+  StoreSideBetsOnly(data, GameType::ULTIMATE_TEXAS_HOLDEM);
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     app.Wait(11);  // past the quiet start, so that every tap is heard
     const EffectsHeard ear;

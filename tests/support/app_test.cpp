@@ -71,6 +71,13 @@ void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&
   EXPECT_TRUE(store.Flush());
 }
 
+void StoreSideBetsOnly(const lab::TempFolder& folder, GameType game) {
+  PrepareStore(folder, [game](Store& store) {
+    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) + Utility::GetGameNameFromGameType(game),
+                 1);
+  });
+}
+
 void RunAtSpeedLevel(const char* table, GameType game, int level,
                      const std::function<void(lab::Driver&)>& body) {
   const lab::TempFolder data;

@@ -67,6 +67,9 @@ struct LogLines {
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);
 
+// Stores the side-bets-only option of `game` as on, for a later RunApp on the same folder.
+void StoreSideBetsOnly(const lab::TempFolder& folder, GameType game);
+
 // Opens `table`, the scene of `game`, with its speed stored at `level`, as a player who chose that
 // speed on an earlier visit would find it.
 void RunAtSpeedLevel(const char* table, GameType game, int level,

@@ -112,6 +112,9 @@ struct BettingPlan {
   // The balance keeps what it showed while Rebet's chips lie on the felt, and drops by them as
   // the hand is dealt.
   bool balanceAtRebetDeal = false;
+  // Rebet shows the jackpot bet taken as it lays its chips: the balance and the jackpot count it
+  // from the tap, and the wallet pays it as the hand is dealt.
+  bool jackpotAtRebet = false;
   // The waits from one bet to the next and to the deal are in plain seconds, whatever the speed.
   bool fixedPhaseWaits = false;
   // From the Deal button of the last side bet, or a yes to its share of the ante, to the deal,

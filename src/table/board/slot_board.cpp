@@ -209,12 +209,14 @@ void SlotBoard::Open() {
   const double tagFadeOut = _hooks.tagFadeOut * _hooks.speed();
   for (const BoardSlot& slot : _slots) {
     SetLook(slot.spot, SlotLook::Empty);
-    // A kept tag goes at once, with the win's beside it.
+    // The tags the round left go at once, a kept one with the win's beside it; only a bet taken
+    // off the open board fades its tag out.
+    SlotNode(slot.spot).Set("tagFadeOut", 0.0);
     SlotNode(slot.spot).Set("holdsAmount", false);
     SlotNode(slot.spot).Set("win", "");
+    CountTag(slot.spot);
     if (tagFade > 0) SlotNode(slot.spot).Set("tagFade", tagFade);
     if (tagFadeOut > 0) SlotNode(slot.spot).Set("tagFadeOut", tagFadeOut);
-    CountTag(slot.spot);
   }
   ShowModes();
 }

@@ -1,6 +1,7 @@
 #include "table/jackpot/base_jackpot_panel_controller.h"
 
 #include <ranges>
+#include <utility>
 
 #include "app/info/notice.h"
 #include "app/sound/sound_manager.h"
@@ -27,7 +28,20 @@ void BaseJackpotPanelController::SetRules(std::span<const JackpotPrize> prizes,
 }
 
 void BaseJackpotPanelController::BetJackpot() {
+  // Offline the pool tells at once; the cloud's counter a moment later.
+  _betAheadAdded = _betAhead > 0;
   _pool.ReduceBy(-JackpotController::JackPotBetPrice);
+}
+
+void BaseJackpotPanelController::ShowBetAhead(bool shown) {
+  _betAhead = shown ? JackpotController::JackPotBetPrice : 0;
+  _betAheadAdded = false;
+  Redraw();
+}
+
+void BaseJackpotPanelController::OnPoolChanged() {
+  if (std::exchange(_betAheadAdded, false)) _betAhead = 0;
+  Redraw();
 }
 
 void BaseJackpotPanelController::DoReward(Decimal money) {
@@ -61,7 +75,7 @@ std::string BaseJackpotPanelController::Describe(const JackpotPrize& prize) cons
 }
 
 void BaseJackpotPanelController::Redraw() {
-  const int64_t amount = _pool.Amount();
+  const int64_t amount = _pool.Amount() + _betAhead;
   _valueText.SetText(Utility::ConvertMoneyNormal(amount));
   if (_infoPanel) _infoPanel->GetNode().Set("amount", std::to_string(amount));
 }

@@ -20,6 +20,9 @@ class BaseJackpotPanelController : public View {
 
   // Adds one bet to the jackpot. The caller looks at the option, debits it and flies the chip.
   void BetJackpot();
+  // Counts a bet that is yet to be added, or stops counting it. Added, it is counted until the
+  // jackpot's own amount has taken it, so the shown amount never drops back meanwhile.
+  void ShowBetAhead(bool shown);
   // Takes a paid win out of the jackpot.
   void DoReward(Decimal money);
 
@@ -39,13 +42,17 @@ class BaseJackpotPanelController : public View {
   Decimal WinOf(const JackpotPrize& prize) const;
   std::string Describe(const JackpotPrize& prize) const;
   void Redraw();
+  void OnPoolChanged();
   void OnClickInfo();
 
   Text _valueText = Find<Text>("jackpotValue");
   std::span<const JackpotPrize> _prizes = POKER_JACKPOT_PRIZES;
   std::string _ruleText;
   Ref<View> _infoPanel;
-  JackpotPool _pool{[this] { Redraw(); }};
+  // A bet shown ahead of the pool, and whether it has been added and waits for the pool to tell.
+  int64_t _betAhead = 0;
+  bool _betAheadAdded = false;
+  JackpotPool _pool{[this] { OnPoolChanged(); }};
 };
 
 }  // namespace quenby

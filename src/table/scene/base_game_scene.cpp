@@ -196,6 +196,8 @@ void BaseGameScene::OnSpeedPanelValueChanged() {
 }
 
 void BaseGameScene::OnOptionsChanged() {
+  // A jackpot switched off before the hand is dealt takes nothing from it.
+  if (JackpotBetDue() == 0) WithdrawJackpotBetAhead();
   _optionsAreWaiting = _isGamePlaying && HoldsOptions();
   if (!_optionsAreWaiting) ApplyOptions();
 }
@@ -256,7 +258,8 @@ Sequence BaseGameScene::RefreshMoney() {
     if (bet.charged) unshownCharges += bet.stake;
   }
   // A charge lay on no spot of the player's, so it leaves the balance only once it is shown.
-  Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet() + unshownCharges;
+  Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet() + unshownCharges -
+                    JackpotBetShownAhead();
   // The player may have put a win aside, by choosing a smaller bankroll, before it is shown.
   balance -= std::min(unshown, std::max(balance, Decimal()));
   if (!_balanceHeld) _userMoneyPanel.UpdateMoneyValue(balance);

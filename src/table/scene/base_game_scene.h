@@ -169,6 +169,14 @@ class BaseGameScene : public View, private RoundListener {
   void BetJackPot();
   // What BetJackPot would take now.
   Decimal JackpotBetDue() const;
+  // Shows the coming hand's jackpot bet as taken, ahead of its deal: the chip flies, and the
+  // balance and the jackpot count it. The wallet pays it only with the hand, so nothing is lost if
+  // the hand is never dealt; BetJackPot then takes it without a second chip.
+  void ShowJackpotBetAhead();
+  // Gives back the look of a jackpot bet shown ahead of a hand that will not be dealt with it.
+  void WithdrawJackpotBetAhead();
+  // What the balance holds back for a jackpot bet shown ahead.
+  Decimal JackpotBetShownAhead() const { return _jackpotBetAhead ? JackpotBetDue() : 0; }
   bool HasJackpotToShow() const { return !_jackpotWins.empty(); }
   // Shows the oldest win that the engine has decided, once the cards that make it lie face up: it
   // waits for those still turning, and leaves a win whose cards are face down for the result
@@ -261,6 +269,7 @@ class BaseGameScene : public View, private RoundListener {
   bool _isGamePlaying = false;
   bool _endedAHand = false;
   bool _tookJackpotBet = false;
+  bool _jackpotBetAhead = false;
   bool _optionsAreWaiting = false;
   std::set<SpotId> _shownSpots;
   std::set<SpotId> _heldOnPanel;

@@ -1,4 +1,6 @@
 // The jackpot's part in a hand: the bet as it begins, a win as it is decided, and the show.
+#include <utility>
+
 #include "app/constants/game_setting.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
@@ -22,11 +24,26 @@ Decimal BaseGameScene::JackpotBetDue() const {
 }
 
 void BaseGameScene::BetJackPot() {
-  if (JackpotBetDue() == 0) return;
+  if (JackpotBetDue() == 0) return WithdrawJackpotBetAhead();
+  const bool shownAhead = std::exchange(_jackpotBetAhead, false);
   _tookJackpotBet = true;
   _baseServer->GetRound().Debit(GameSetting::JackpotBetMoney);
   _baseJackPotPanel->BetJackpot();
+  if (!shownAhead) _baseChipController->BetJackPot();
+  UpdateBettingUI();
+}
+
+void BaseGameScene::ShowJackpotBetAhead() {
+  if (_jackpotBetAhead || JackpotBetDue() == 0) return;
+  _jackpotBetAhead = true;
+  _baseJackPotPanel->ShowBetAhead(true);
   _baseChipController->BetJackPot();
+  UpdateBettingUI();
+}
+
+void BaseGameScene::WithdrawJackpotBetAhead() {
+  if (!std::exchange(_jackpotBetAhead, false)) return;
+  if (_baseJackPotPanel) _baseJackPotPanel->ShowBetAhead(false);
   UpdateBettingUI();
 }
 

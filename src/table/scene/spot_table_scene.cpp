@@ -370,6 +370,7 @@ void SpotTableScene::ShowStake(SpotId spot, Decimal stake) {
 void SpotTableScene::OnRebetLaid() {
   const BettingPlan plan = GetBettingPlan();
   if (plan.speedAtRebet) _speedPanel.Show();
+  if (plan.jackpotAtRebet) ShowJackpotBetAhead();
   if (plan.balanceAtRebetDeal) {
     HoldBalance();
     _rebetHoldsBalance = true;
@@ -381,8 +382,12 @@ void SpotTableScene::ReleaseRebetBalance() {
 }
 
 void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
-  // A rebet refused at its deal gives the balance back to the bets asked for.
-  if (!_betting.IsRebetting()) ReleaseRebetBalance();
+  // A rebet refused at its deal gives the balance back to the bets asked for, and takes back the
+  // jackpot bet it showed.
+  if (!_betting.IsRebetting()) {
+    ReleaseRebetBalance();
+    WithdrawJackpotBetAhead();
+  }
   // Betting opened ahead of the opening lights its first spot only at the opening's step.
   if (!TrailWaitsForOpening() || spot != GetBettingPlan().phases.front().spot) {
     _isTrailPlaced = true;
@@ -401,6 +406,8 @@ void SpotTableScene::Deal(const Stakes& stakes, bool isRebet) {
   }
   if (!_trailStaysAtDeal) _trail.Dissmiss();
   RequestStartGame(stakes);
+  // The hand has taken the jackpot bet shown ahead, unless it was not dealt.
+  WithdrawJackpotBetAhead();
 }
 
 }  // namespace quenby

@@ -117,16 +117,21 @@ TEST(HiLoGameController, TheMultipliersStandUntilTheNextCardsReplaceThem) {
   });
 }
 
+// A chip's stake dealt these cards, a Higher called, and the stake collected.
+void CollectAfterAHigher(lab::Driver& app) {
+  app.Play({"chip4"});
+  app.Cards(Ids("Kh 5h 5d 9c"));
+  app.Play({"deal"});
+  app.Settle();
+  app.Play({"higher"});
+  app.Settle();
+  app.Tap("collect");
+}
+
 // The collected stake's banner fades out as the table is cleared, not at once.
 TEST(HiLoGameController, TheBannerFadesOutAsTheTableIsCleared) {
   AtTable([](lab::Driver& app) {
-    app.Play({"chip4"});
-    app.Cards(Ids("Kh 5h 5d 9c"));
-    app.Play({"deal"});
-    app.Settle();
-    app.Play({"higher"});
-    app.Settle();
-    app.Tap("collect");
+    CollectAfterAHigher(app);
     SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
     const Node banner = BaseGameScene::Instance->Find("winBanner");
     EXPECT_TRUE(banner.IsActive());
@@ -139,13 +144,7 @@ TEST(HiLoGameController, TheBannerFadesOutAsTheTableIsCleared) {
 // A collected stake reaches the balance only as the cards leave, once its banner has stood.
 TEST(HiLoGameController, ACollectedStakeReachesTheBalanceAsTheCardsLeave) {
   AtTable([](lab::Driver& app) {
-    app.Play({"chip4"});
-    app.Cards(Ids("Kh 5h 5d 9c"));
-    app.Play({"deal"});
-    app.Settle();
-    app.Play({"higher"});
-    app.Settle();
-    app.Tap("collect");  // 130
+    CollectAfterAHigher(app);  // 130
     app.Wait(2.1);
     EXPECT_EQ(PanelAmount("userMoneyPanel"), 900);
     app.Wait(0.8);

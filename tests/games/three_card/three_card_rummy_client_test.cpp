@@ -312,5 +312,86 @@ TEST(ThreeCardRummyClient, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
   });
 }
 
+std::string JackpotShown() {
+  return BaseGameScene::Instance->Find<Text>("jackpotValue").GetText();
+}
+
+// Rebet shows the jackpot bet taken at the tap, on the balance and on the jackpot, a second
+// before the deal; the wallet pays it with the hand, whose record counts it.
+TEST(ThreeCardRummyClient, RebetShowsTheJackpotBetAtItsTapAndTheHandPaysIt) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    ASSERT_EQ(JackpotShown(), "5002");
+    app.Tap("rebet");  // 44 on each of the four bets
+    app.Wait(0.5);
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(JackpotShown(), "5004");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), "822");
+    EXPECT_EQ(app.Bankroll(), 1000);
+    app.Wait(0.6);
+    ASSERT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(JackpotShown(), "5004");
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), "822");
+    EXPECT_EQ(app.Bankroll(), 822);
+    app.Settle();
+    app.Play({"fold"});
+    EXPECT_EQ(StatController::ThreeCardRummy().Get(Stats::CHIP_LOSE, 0), -178);
+  });
+}
+
+// A rebet that is not dealt with the jackpot bet gives back its look: refused at its deal by a
+// bankroll lowered meanwhile, or with the jackpot switched off before the deal.
+TEST(ThreeCardRummyClient, ARebetDealtWithoutTheJackpotBetGivesItsLookBack) {
+  const struct {
+    const char* name;
+    std::function<void(lab::Driver&)> meanwhile;
+    bool deals;
+    const char* balance;
+    Decimal bankroll;
+  } cases[] = {
+      {"refused", [](lab::Driver& app) { app.SetBankroll(100); }, false, "100", 100},
+      {"switched off",
+       [](lab::Driver& app) {
+         app.Tap("settings");
+         app.Wait(0.2);
+         app.Tap("optionJackpot");
+         app.Tap("close");
+       },
+       true, "824", 824},
+  };
+  for (const auto& c : cases) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(BEATEN);
+      app.Tap("rebet");
+      app.Wait(0.2);
+      c.meanwhile(app);
+      app.Wait(0.1);
+      EXPECT_EQ(JackpotShown(), "5002") << c.name << ": before the deal";
+      app.Wait(1.1);
+      EXPECT_EQ(BaseGameScene::Instance->IsGamePlaying(), c.deals) << c.name;
+      EXPECT_EQ(JackpotShown(), "5002") << c.name;
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), c.balance) << c.name;
+      EXPECT_EQ(app.Bankroll(), c.bankroll) << c.name;
+    });
+  }
+}
+
+// The jackpot bet shown ahead of the deal is not in the store: an app closed in that second has
+// paid nothing, and the jackpot has gained nothing.
+TEST(ThreeCardRummyClient, AnAppClosedBeforeTheRebetsDealKeepsTheJackpotBet) {
+  const lab::TempFolder data;
+  RunApp({.table = "ThreeCardRummy", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(0.5);
+    ASSERT_EQ(JackpotShown(), "5004");
+  });
+  RunApp({.table = "ThreeCardRummy", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    EXPECT_EQ(app.Bankroll(), 1000);
+    EXPECT_EQ(JackpotShown(), "5002");
+  });
+}
+
 }  // namespace
 }  // namespace quenby

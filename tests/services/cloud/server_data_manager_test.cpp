@@ -102,15 +102,18 @@ TEST(ServerDataManager, CountsAndReportsOnlyWholeNumbers) {
   });
 }
 
+// Asks the cloud for the configuration's version, as a table does, and says if it is new.
+bool ConfigIsNew(Owner& table) {
+  RemoteConfig::CheckConfigVersion(table);
+  Scheduler::Advance(0.5);
+  return GameSetting::HaveNewConfig;
+}
+
 TEST(RemoteConfig, ANewVersionCountsOnceAndAFailedReadNotAtAll) {
   InOwnProcess([] {
     TestCloud& cloud = TestCloud::Install();
     Owner table;
-    const auto isNew = [&] {
-      RemoteConfig::CheckConfigVersion(table);
-      Scheduler::Advance(0.5);
-      return GameSetting::HaveNewConfig;
-    };
+    const auto isNew = [&] { return ConfigIsNew(table); };
     EXPECT_FALSE(isNew());
     cloud.Put({"Config", "ConfigVersion"}, 8);
     EXPECT_TRUE(isNew());
@@ -125,11 +128,7 @@ TEST(RemoteConfig, TheVersionIsALongNumberAndOneStoredAsAPlainNumberStillReads) 
   InOwnProcess([] {
     TestCloud& cloud = TestCloud::Install();
     Owner table;
-    const auto isNew = [&] {
-      RemoteConfig::CheckConfigVersion(table);
-      Scheduler::Advance(0.5);
-      return GameSetting::HaveNewConfig;
-    };
+    const auto isNew = [&] { return ConfigIsNew(table); };
     MyPlayerDataSaver::SetInt("ConfigVersion", 8);
     cloud.Put({"Config", "ConfigVersion"}, 8);
     EXPECT_FALSE(isNew());

@@ -125,6 +125,32 @@ TEST(JackpotPanel, PaysEachHandAndListsThePrizes) {
   });
 }
 
+// A bet counted ahead of its hand stays counted while the cloud's counter takes it, and one that is
+// given back is no longer counted.
+TEST(JackpotPanel, CountsABetShownAheadUntilTheCounterHasTakenIt) {
+  RunApp({}, [](lab::Driver& app) {
+    TestCloud::Install().Put(OVERALL, 12349);
+    const Node node = Template::Load("JackpotPanel").Create(Scenes::FunctionCanvas());
+    auto& panel = node.Attach<MorvaneJackpotController>(GameType::BONUS_SIX);
+    panel.Init();
+    app.Wait(2);
+    const auto shown = [&] { return node.Find<Text>("jackpotValue").GetText(); };
+    ASSERT_EQ(shown(), "12349");
+
+    panel.ShowBetAhead(true);
+    EXPECT_EQ(shown(), "12351");
+    panel.ShowBetAhead(false);
+    EXPECT_EQ(shown(), "12349");
+
+    panel.ShowBetAhead(true);
+    panel.BetJackpot();
+    EXPECT_EQ(shown(), "12351");
+    app.Wait(0.5);
+    EXPECT_EQ(shown(), "12351");
+    EXPECT_EQ(panel.GetPokerJackpotWinMoney(PokerJackpotType::StraightFlush), 1235);
+  });
+}
+
 // The column of wins that the rules pages share, from the top prize down.
 std::vector<std::string> RulesWins(std::string_view file) {
   const std::vector<TextPage> pages = LoadPages(file);

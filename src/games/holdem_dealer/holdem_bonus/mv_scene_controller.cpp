@@ -51,16 +51,23 @@ MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
 }
 
 BettingPlan MvSceneController::GetBettingPlan() const {
+  // An answer leaves the light on its bet until the next one is asked.
   return {
       .phases =
-          {{Ante, "Ante", 0},
-           {Bonus, "Bonus", 1, _settingPanel.EnableBonusBet(), {}, /*lastBetFollowsAnte=*/true},
+          {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .trailWaitsForNextQuestion = true},
+           {.spot = Bonus,
+            .name = "Bonus",
+            .lastBetSlot = 1,
+            .enabled = _settingPanel.EnableBonusBet(),
+            .lastBetFollowsAnte = true,
+            .trailWaitsForNextQuestion = true},
            // Its last stake is read from the wallet, which other tables keep.
            {.spot = SixCard,
             .name = "Six Card",
             .lastBetSlot = 3,
             .enabled = _settingPanel.EnableSixCardBet(),
-            .storesLastBet = false},
+            .storesLastBet = false,
+            .trailWaitsForNextQuestion = true},
            {C5, "C5", 2, _settingPanel.EnableC5Bet()}},
       .askDelay = 0.2,
       // Deal and No C5 deal at once; an OK that ends the betting takes its moment first.

@@ -23,6 +23,14 @@ HoldemTable {
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(410, 204, 130, 84)
     hintJump: 10
 
+    // Marks the advised button again, whenever the player is to act.
+    SecondaryButton {
+        id: hintControl
+        x: 380; y: 864; width: 170; height: 80
+        visible: table.offersChoices
+        text: "Hint"
+    }
+
     CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : table.dealerCardsY); count: 5; cardScale: table.dealerScale }
     CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }
 

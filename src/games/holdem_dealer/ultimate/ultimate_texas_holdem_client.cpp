@@ -1,6 +1,7 @@
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/sound_manager.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -32,6 +33,11 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   _miscController.SetFadeOuts({.push = 0.7});
   StatController::DjWild().CheckResetOldValue();
   _trailStaysAtDeal = true;
+  Find("hintControl").On("clicked", *this, [this] {
+    SoundManager::PlayButtonTapSound();
+    // Marks the advice of the decision at hand again, or takes the marks away with hints off.
+    ShowHint();
+  });
 }
 
 void UltimateTexasHoldemClient::MarkOpeningSpot() {

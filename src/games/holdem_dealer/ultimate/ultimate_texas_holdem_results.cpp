@@ -50,10 +50,10 @@ const RevealScript BAD_BEAT_REVEAL{
 const RevealScript BLIND_REVEAL{
     .won = WinBeats(2, 1, 1.05, /*leavesAsPaid=*/true),
     .lost = {}};
-// The hand's name is on show as this one begins.
+// The hand's name is on show as this one begins, and stays until the reveal is over.
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 1}, {ShowBalance, 1},
-            {HideText}, {HideWinPanel, 1.35}},
+            {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.75}}};
 const RevealScript HOLE_CARD_REVEAL{
     .won = {WonText(1.35), {PayBeside}, {ShowWinPanel, 2.25}, {Sweep},
@@ -173,8 +173,8 @@ Sequence UltimateTexasHoldemClient::AnimUserHand(CardHand hand) {
   co_await Beat(1.25);
 }
 
+// What is lit stays lit while the dealer's cards turn, until the dealer's hand is lit.
 Sequence UltimateTexasHoldemClient::AnimDealerHand(UltimateGameResult game) {
-  _cardController.ResetHightLight();
   co_await _cardController.ShowDealerCard();
   co_await Beat(1.2);
   co_await AnimHoleCardBonus(game.holeCardWinType);
@@ -322,7 +322,6 @@ Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
   // The trail stays on the six card spot until the table is cleared.
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  _cardController.ResetHightLight();
   if (!game.isFold) co_await AnimUserHand(game.userHand);
 }
 

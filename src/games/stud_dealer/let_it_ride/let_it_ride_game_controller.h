@@ -30,7 +30,7 @@ class LetItRideGameController : public SpotTableScene, private LetItRideServer::
   Sequence AnimCleanUp();
   void OfferDecision();
   std::vector<Choice> DecisionChoices();
-  // Names the best hand of the cards turned so far, if the player wants it named.
+  // Takes the hand's name away, and the light from the cards that made it.
   void HideHandLabel();
   // The spots whose bets stayed on the table to the end.
   Spots Riding() const;

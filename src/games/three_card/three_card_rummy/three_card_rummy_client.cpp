@@ -62,6 +62,7 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
           .dealDelay = 0,
           .rebetDelay = 1,
           .speedAtRebet = true,
+          .jackpotAtRebet = true,
           .clearPause = 1,
           .lastBetPause = 0.5,
           .dealReadsLastListed = true,

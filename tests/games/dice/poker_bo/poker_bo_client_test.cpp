@@ -290,7 +290,8 @@ TEST(PokerBoClient, LaysBetsSlotBySlotAndWaitsForTheChips) {
   });
 }
 
-// A slot's tag counts its way up to the bet, and fades out over half a second as the bet leaves.
+// A slot's tag counts its way up to the bet, and fades out over half a second as the bet is taken
+// off the board; the tags of a round go at once as the table is cleared.
 TEST(PokerBoClient, ATagCountsUpAndFadesOutWithItsBet) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -313,6 +314,14 @@ TEST(PokerBoClient, ATagCountsUpAndFadesOutWithItsBet) {
     EXPECT_LT(pill.Alpha(), 0.9);
     EXPECT_EQ(pill.Get("text").AsString(), "25");
     app.Wait(0.4);
+    EXPECT_FALSE(hearts.FindOptional("slotTag"));
+
+    // The tags a round leaves, of a won slot and of its win, go at once as the table is cleared.
+    app.Play({"chip3", "hearts"});
+    app.Settle();
+    app.Cards(Ids("3h 4h 5h 9s Qc"));
+    app.Tap("deal");
+    while (!app.CanTap("lastBet")) app.Wait(0.05);
     EXPECT_FALSE(hearts.FindOptional("slotTag"));
   });
 }

@@ -387,14 +387,20 @@ TEST(SicboGameController, TheResultPanelFadesForAFullSecondAtEverySpeed) {
   });
 }
 
+// A won Small, played until the round's win banner shows.
+Node PlayUntilTheWinBannerShows(lab::Driver& app) {
+  app.Play({"chip2", "small"});
+  app.Cards({1, 2, 4});
+  app.Tap("start");
+  const Node banner = Scenes::Root().Find("boardWin");
+  for (int frame = 0; frame < 5000 && !banner.IsShown(); ++frame) app.Step();
+  return banner;
+}
+
 // The round's win fades in below its place and bounces up into it, over a beat.
 TEST(SicboGameController, TheWinBannerRisesIntoPlaceFromBelow) {
   AtTable([](lab::Driver& app) {
-    app.Play({"chip2", "small"});
-    app.Cards({1, 2, 4});
-    app.Tap("start");
-    const Node banner = Scenes::Root().Find("boardWin");
-    for (int frame = 0; frame < 5000 && !banner.IsShown(); ++frame) app.Step();
+    const Node banner = PlayUntilTheWinBannerShows(app);
     ASSERT_TRUE(banner.IsShown());
     const double first = banner.Position().y;
     app.Wait(0.3);
@@ -410,11 +416,7 @@ TEST(SicboGameController, TheWinBannerRisesIntoPlaceFromBelow) {
 // The winnings reach the balance once the banner has told them and the won slots are cleared.
 TEST(SicboGameController, TheWinningsReachTheBalanceAsTheRoundCloses) {
   AtTable([](lab::Driver& app) {
-    app.Play({"chip2", "small"});
-    app.Cards({1, 2, 4});
-    app.Tap("start");
-    const Node banner = Scenes::Root().Find("boardWin");
-    for (int frame = 0; frame < 5000 && !banner.IsShown(); ++frame) app.Step();
+    const Node banner = PlayUntilTheWinBannerShows(app);
     ASSERT_TRUE(banner.IsShown());
     app.Wait(0.9);
     EXPECT_EQ(PanelAmount("userMoneyPanel"), 990);

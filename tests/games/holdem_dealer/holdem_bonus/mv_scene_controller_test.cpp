@@ -271,6 +271,26 @@ TEST(MvSceneController, RebetMarksTheFlopBetAsItLaysTheChips) {
   });
 }
 
+// An answer leaves the light on its bet until the next bet is asked, a fifth of a second later.
+TEST(MvSceneController, TheLightMovesOnWithTheNextQuestion) {
+  AtTable([](lab::Driver& app) {
+    const std::vector<std::string> spots{"anteSpot", "bonusSpot", "sixCardSpot", "c5Spot"};
+    app.Play({"chip3"});
+    const char* answers[] = {"ok", "noBet", "noBet"};
+    for (size_t answer = 0; answer < std::size(answers); ++answer) {
+      SCOPED_TRACE(spots[answer]);
+      ASSERT_EQ(MarkedSpot(spots), spots[answer]);
+      app.Tap(answers[answer]);
+      app.Wait(0.15);
+      EXPECT_EQ(MarkedSpot(spots), spots[answer]);
+      EXPECT_FALSE(app.CanTap("noBet"));
+      app.Wait(0.1);
+      EXPECT_EQ(MarkedSpot(spots), spots[answer + 1]);
+      EXPECT_TRUE(app.CanTap("noBet"));
+    }
+  });
+}
+
 TEST(MvSceneController, TapsInQuickSuccessionDealAndBetOnce) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);

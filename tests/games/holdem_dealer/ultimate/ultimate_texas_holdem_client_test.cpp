@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -12,6 +13,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -84,11 +86,7 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
 // quarter of a second later.
 TEST(UltimateTexasHoldemClient, WithSideBetsOnlyOpensOnTripsAfterItsPause) {
   const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) +
-                     Utility::GetGameNameFromGameType(GameType::ULTIMATE_TEXAS_HOLDEM),
-                 1);
-  });
+  StoreSideBetsOnly(data, GameType::ULTIMATE_TEXAS_HOLDEM);
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     app.Open(TABLE);
     // The trail goes straight to the trips as the chip bar comes.
@@ -108,6 +106,42 @@ TEST(UltimateTexasHoldemClient, TheDealersHandStaysFramedThroughTheResult) {
     EXPECT_FALSE(CardFramed(Ids("Ah")[0], "userFrame"));
     app.Settle();
   });
+}
+
+// The player's best five stay lit while the dealer's cards turn, until the dealer's are lit; with
+// hand names off, so do a six card bonus's, from its reveal on.
+TEST(UltimateTexasHoldemClient, TheLitCardsStayLitWhileTheDealersCardsTurn) {
+  const struct {
+    bool namesHands;
+    bool betsSixCard;
+    CardIds cards;
+    const char* lit;
+    const char* dealerCard;
+  } cases[] = {{true, false, RIVER_FLUSH, "Ah", "Qd"},
+               {false, true, Ids("As Ah  Ad 5c 9d Jc Kh  2s 7h"), "As", "2s"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lit);
+    AtTable(Standard, [&](lab::Driver& app) {
+      Store::GetInstance().SetInt(SharedOptions::ShowHandRank().key, c.namesHands);
+      app.Cards(c.cards);
+      app.Play({"chip3", "ok"});
+      while (app.CanTap("noBet") && !app.CanTap("Bet Six Card")) app.Play({"noBet"});
+      c.betsSixCard ? BetTen(app) : app.Play({"noBet"});
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Play({"check", "check"});
+      app.Tap("bet1");
+      // As the dealer's first card shows its face.
+      const int dealerCard = Ids(c.dealerCard)[0];
+      SecondsUntil(app, [&] {
+        return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+          return card->ID() == dealerCard && card->IsFaceShown();
+        });
+      });
+      EXPECT_TRUE(CardFramed(Ids(c.lit)[0], "userFrame"));
+      EXPECT_FALSE(CardFramed(dealerCard, "enemyFrame"));
+      app.Settle();
+    });
+  }
 }
 
 // Each street's decisions come up from clear over half a second, at every speed.
@@ -158,6 +192,28 @@ TEST(UltimateTexasHoldemClient, TheHintsMarkHopsTenHigh) {
     const Node bar = BaseGameScene::Instance->Find("actionBar");
     EXPECT_EQ(bar.Get("hint").AsString(), "bet4 bet3 bet2");
     EXPECT_EQ(bar.Get("hintJump").AsDouble(), 10);
+  });
+}
+
+// The hint control is there whenever the player is to act. At a decision it marks the advice at
+// once, ahead of the marks that come by themselves; between hands, or with hints off, it marks
+// nothing.
+TEST(UltimateTexasHoldemClient, TheHintControlMarksTheAdviceOfTheDecision) {
+  AtTable(Standard, [](lab::Driver& app) {
+    const Node bar = BaseGameScene::Instance->Find("actionBar");
+    app.Play({"hintControl"});
+    EXPECT_EQ(bar.Get("hint").AsString(), "") << "between hands";
+    app.Cards(FLOPPED_FLUSH);
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    SecondsUntil(app, [&] { return app.CanTap("hintControl"); });
+    EXPECT_EQ(TapsHeard(app, "hintControl"), 1u);
+    EXPECT_EQ(bar.Get("hint").AsString(), "bet4 bet3 bet2");
+    app.Play({"settings", "optionHints", "close", "hintControl"});
+    EXPECT_EQ(bar.Get("hint").AsString(), "");
+    app.Tap("bet4");
+    EXPECT_FALSE(app.CanTap("hintControl")) << "while the hand ends";
+    app.Settle();
   });
 }
 
@@ -291,6 +347,25 @@ TEST(UltimateTexasHoldemClient, SideBetWordsLeaveOnTheirOwnTime) {
       EXPECT_NEAR(seconds, c.life, 0.06);
     });
   }
+}
+
+// A won six card bonus keeps its hand's name up for the pause after its win panel goes.
+TEST(UltimateTexasHoldemClient, AWonSixCardKeepsItsHandsNameUntilItsRevealIsOver) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ah  Ad 5c 9d Jc Kh  2s 7h"));
+    app.Play({"chip3", "ok"});
+    while (!app.CanTap("Bet Six Card")) app.Play({"noBet"});
+    BetTen(app);
+    app.Play({"noBet", "check", "check"});
+    app.Tap("bet1");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    const Node hand = BaseGameScene::Instance->GetNode().Find("handCaption");
+    SecondsUntil(app, [&] { return panel.IsShown() && panel.Alpha() == 1; });
+    SecondsUntil(app, [&] { return !panel.IsShown() || panel.Alpha() < 1; });
+    ASSERT_TRUE(hand.IsShown());
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !hand.IsShown() || hand.Alpha() < 1; }), 1.35, 0.06);
+    app.Settle();
+  });
 }
 
 // The words drop into place from above over half a second with a little overshoot, whatever the
