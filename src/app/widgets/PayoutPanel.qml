@@ -6,6 +6,8 @@ Item {
     id: panel
 
     readonly property int headerHeight: 60
+    // Whether any bet's pays are on the list; the table offers no empty panel.
+    property bool listed: true
 
     width: 344
 

@@ -102,7 +102,7 @@ Item {
         x: frame.leftEdge
         y: topBar.height + 14
         height: speedPanel.y - y - 12
-        visible: frame.hasPayPanel
+        visible: frame.hasPayPanel && payoutPanel.listed
     }
 
     Rectangle {

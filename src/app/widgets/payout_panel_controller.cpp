@@ -1,5 +1,6 @@
 #include "app/widgets/payout_panel_controller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -49,7 +50,15 @@ bool PayoutTableItem::IsPlain() const {
 }
 
 Node PayoutPanelController::AddGroup(std::string_view title) {
-  return Template::Load("PayoutGroup").Create(_list.Find("content"), {{"title", title}});
+  return _groups.emplace_back(
+      Template::Load("PayoutGroup").Create(_list.Find("content"), {{"title", title}}));
+}
+
+void PayoutPanelController::ShowGroup(Node group, bool shown) {
+  group.SetActive(shown);
+  const bool listed =
+      std::ranges::any_of(_groups, [](const Node& each) { return each && each.IsActive(); });
+  GetNode().Set("listed", listed);
 }
 
 PayoutTableItem PayoutPanelController::AddItem(Node group, std::string_view name,

@@ -37,6 +37,9 @@ class PayoutPanelController : public BaseUiController {
 
   // A heading at the end of the list. Hiding the node hides its rows too.
   Node AddGroup(std::string_view title);
+  // Shows or hides a heading with its rows. With no heading left to show, the panel and its
+  // header go too, rather than open on an empty list, and come back with the first one shown.
+  void ShowGroup(Node group, bool shown);
   // A row made with its pay is laid out once, rather than again when the pay comes.
   PayoutTableItem AddItem(Node group, std::string_view name, std::string_view pay = "");
 
@@ -64,6 +67,7 @@ class PayoutPanelController : public BaseUiController {
   Button _openButton = OnClick("openPays", [this] { Slide(true); });
   Button _closeButton = OnClick("closePays", [this] { Slide(false); });
   std::vector<PayoutTableItem> _listItems;
+  std::vector<Node> _groups;
   bool _isBlinking = false;
 };
 

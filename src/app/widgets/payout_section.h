@@ -58,7 +58,7 @@ class PayoutSection {
   void SetTitle(std::string_view title) { _group.Set("title", title); }
   // A smaller line under the title, naming the rows; none where empty.
   void SetRowsTitle(std::string_view text) { _group.Set("rowsTitle", text); }
-  void SetActive(bool active) { _group.SetActive(active); }
+  void SetActive(bool active) { _panel.ShowGroup(_group, active); }
   // A lit row scrolls the list to this place, 0 the top and 1 the bottom, rather than to itself,
   // unless the row would be out of sight there.
   void SetScrollPlace(double fraction) { _scrollPlace = fraction; }

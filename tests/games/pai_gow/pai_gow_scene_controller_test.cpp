@@ -1076,6 +1076,30 @@ TEST(PaiGowSceneController, ARuleSetChosenDuringTheBetsAsksAgainAndNeverDealsByI
 }
 
 // The rule set's name is told in the settings alone: the top bar and the felt keep the game's name.
+// With every side bet switched off there are no pays to list, and no pay panel offered to open on
+// an empty list; the first bet switched on brings it back with its rows.
+TEST(PaiGowSceneController, OffersNoPayPanelWithNoSideBetToList) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    for (const auto& option : {PaiGowSettings::Fortune(), PaiGowSettings::PushAceHigh(),
+                               PaiGowSettings::EmperorChallenge(), PaiGowSettings::Insurance(),
+                               PaiGowSettings::Lucky8s(), PaiGowSettings::Jokolo()}) {
+      store.SetInt(option.key, 0);
+    }
+  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        app.Settle();
+        EXPECT_FALSE(app.CanTap("closePays"));
+        EXPECT_FALSE(app.CanTap("openPays"));
+        EXPECT_FALSE(app.Shows("Pay table"));
+        app.Play({"settings", "optionFortune", "close"});
+        EXPECT_TRUE(app.CanTap("closePays"));
+        EXPECT_TRUE(app.Shows("FORTUNE") || app.Shows("Fortune"));
+      },
+      data.Path());
+}
+
 TEST(PaiGowSceneController, AnotherRuleSetKeepsTheGamesNameOnTheTopBar) {
   AtPaiGow([](lab::Driver& app) {
     app.Play({"settings", "changeVariant", "tab2", "confirm", "close", "chip2", "ok"});

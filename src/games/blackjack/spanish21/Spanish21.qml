@@ -31,12 +31,14 @@ SpotTable {
 
     HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
     HandPlace { id: userCards; at: Qt.point(960, 566) }
+    // The second hand's two split hands stand as near the middle as the first's, where the arc of
+    // the rail still leaves room under them for a long stake.
     SplitPlace { id: potCards1; at: Qt.point(720, 540) }
     SplitPlace { id: potCards2; at: Qt.point(1200, 540) }
     SplitPlace { id: potCards3; at: Qt.point(650, 540) }
     SplitPlace { id: potCards4; at: Qt.point(880, 540) }
-    SplitPlace { id: potCards5; at: Qt.point(1230, 540) }
-    SplitPlace { id: potCards6; at: Qt.point(1450, 540) }
+    SplitPlace { id: potCards5; at: Qt.point(1085, 540) }
+    SplitPlace { id: potCards6; at: Qt.point(1300, 540) }
 
     // The cards come from the shoe on the right, over the upper corners of the hands on their way:
     // the dealer's value stands on his left, and the player's under the cards' lower edge. The one
@@ -65,10 +67,10 @@ SpotTable {
     PassingSpot { id: doubleSpot3; at: Qt.point(650, 860); text: "Double" }
     PassingSpot { id: potSpot4; at: Qt.point(880, 737); text: "Hand 4" }
     PassingSpot { id: doubleSpot4; at: Qt.point(880, 860); text: "Double" }
-    PassingSpot { id: potSpot5; at: Qt.point(1230, 737); text: "Hand 5" }
-    PassingSpot { id: doubleSpot5; at: Qt.point(1230, 860); text: "Double" }
-    PassingSpot { id: potSpot6; at: Qt.point(1450, 737); text: "Hand 6" }
-    PassingSpot { id: doubleSpot6; at: Qt.point(1450, 860); text: "Double" }
+    PassingSpot { id: potSpot5; at: Qt.point(1085, 737); text: "Hand 5" }
+    PassingSpot { id: doubleSpot5; at: Qt.point(1085, 860); text: "Double" }
+    PassingSpot { id: potSpot6; at: Qt.point(1300, 737); text: "Hand 6" }
+    PassingSpot { id: doubleSpot6; at: Qt.point(1300, 860); text: "Double" }
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     // Match Down waits for the hole card while split hands are played, so it stands out to the

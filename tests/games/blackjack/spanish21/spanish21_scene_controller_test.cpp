@@ -654,6 +654,42 @@ TEST(Spanish21SceneController, NoCardEverLiesOnAHandsValue) {
   }
 }
 
+// Four split hands of a four-figure stake keep each stake and caption on the felt, clear of the
+// other spots, and their chips off one another, from the splits to the table's clearing, at every
+// shape of screen: the right-hand pair of hands stands as close to the middle as the left-hand
+// pair.
+TEST(Spanish21SceneController, FourSplitHandsKeepTheirStakesOnTheFelt) {
+  // The last stand is on the sixth hand.
+  const std::vector<std::string> taps{"split", "split", "stand", "stand", "split",
+                                      "hit",   "stand", "hit",   "stand"};
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    RunApp({.table = "Spanish21", .width = width, .height = height}, [&](lab::Driver& app) {
+      app.SetBankroll(100000);
+      app.Settle();
+      app.Cards(Ids("9d 7c 8s 8h 8d 8c 3s 4h 5h 2s 4c 3d Ks"));
+      app.Play({"chip5", "chip4", "chip4", "chip4", "chip4", "chip3", "chip3"});
+      for (size_t i = 1; i < OPENING.size(); ++i) app.Play({OPENING[i]});
+      app.Play({"nobust"});
+      std::vector<std::string> wrong;
+      const auto look = [&wrong] {
+        for (std::string& each : lab::OffTheFelt()) wrong.push_back(std::move(each));
+        for (std::string& each : lab::CaptionsOnSpots()) wrong.push_back(std::move(each));
+        for (std::string& each : lab::FindFeltFaults().chipsOverlapping) {
+          wrong.push_back(std::move(each));
+        }
+      };
+      for (const std::string& tap : taps) {
+        app.Play({tap});
+        look();
+      }
+      EXPECT_TRUE(app.CanTap("rebet"));
+      look();
+      EXPECT_THAT(wrong, testing::IsEmpty());
+    });
+  }
+}
+
 // A Super Bonus's ten piles, laid left of the ante, leave the hand's value clear.
 TEST(Spanish21SceneController, ASuperBonusLeavesTheHandsValueClear) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
