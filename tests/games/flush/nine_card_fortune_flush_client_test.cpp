@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
@@ -349,6 +350,29 @@ TEST(NineCardFortuneFlushClient, APushSaysSoAndGivesBothAntesBack) {
     EXPECT_EQ(app.Bankroll(), 1000);
     EXPECT_EQ(StatController::HighCardFlush().Get(Stats::DRAW, 1), 1);
   });
+}
+
+// The nine cards' result is told in words alone: no win, loss or push sound rings with it, won,
+// lost or pushed.
+TEST(NineCardFortuneFlushClient, TellsTheNineCardsResultWithoutAResultSound) {
+  const std::vector<std::pair<CardIds, std::string>> hands{
+      {HEARTS, "9 Cards Win +"},
+      {Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"), "9 Cards Push"},
+      {BLACK_ONLY, "No 9 Cards Win"}};
+  for (const auto& [cards, words] : hands) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(cards);
+      app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+      const EffectsHeard ear;
+      app.Tap("raise");
+      app.WaitFor([&] { return app.Shows(words); });
+      app.Settle();
+      for (const char* sound : {AudioName::WIN, AudioName::BIG_WIN, AudioName::JACKPOT_WIN,
+                                AudioName::LOSE, AudioName::DRAW}) {
+        EXPECT_EQ(ear.Count(sound), 0U) << words << " " << sound;
+      }
+    });
+  }
 }
 
 // A second after the raise the last six come out after a moment at the shoe, are dealt a tenth

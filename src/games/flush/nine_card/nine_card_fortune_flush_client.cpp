@@ -277,7 +277,6 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
   ReportHand();
   if (net == 0) {
     // A push has its own caption rather than the banner, and the two antes simply come back.
-    SoundManager::PlayDrawSound();
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Draw);
     _miscController.ShowPushObject("9 Cards Push");
     co_await Beat(1.35);
@@ -285,9 +284,9 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     for (const SpotId spot : MAIN_BETS) MarkShown(spot);
     co_await Beat(0.55);
   } else if (net > 0) {
-    // The nine cards' result is told in words over the felt, as the side bets' are.
+    // The nine cards' result is told in words over the felt, as the side bets' are, with no
+    // sound of its own: the chips are heard as they come home.
     const Decimal returned = Returned(MAIN_BETS);
-    SoundManager::PlayWinSoundEffect(GetWinTier(returned));
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
     // The ante and the raise are paid together, and the words wait for a chip's flight whatever
     // the pace.
@@ -302,7 +301,6 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     for (const SpotId spot : MAIN_BETS) MarkShown(spot);
     co_await Beat(0.55);
   } else {
-    SoundManager::PlayLostSound();
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Lose);
     _miscController.ShowNoWinObject("No 9 Cards Win");
     co_await Beat(0.95);
