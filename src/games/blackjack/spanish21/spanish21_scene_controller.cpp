@@ -259,6 +259,14 @@ void Spanish21SceneController::ShowSideSpots() {
   ShowCaribbean21InsuranceSpot(!isBetting && _showsCaribbean21Insurance);
 }
 
+// Blackjack Switch lays its second ante on the second hand's spot, which stands while it is bet.
+void Spanish21SceneController::ShowStake(SpotId spot, Decimal stake) {
+  BaseBlackjackScene::ShowStake(spot, stake);
+  if (spot == Spanish21Spot::BetOf(2) && !IsGamePlaying()) {
+    _chipController[spot].Place().SetAlpha(stake > 0 ? 1 : 0);
+  }
+}
+
 // Caribbean 21's insurance spot fades in as it comes and out as it goes.
 void Spanish21SceneController::ShowCaribbean21InsuranceSpot(bool willShow) {
   const Node spot = Find("c21InsuranceSpot");
