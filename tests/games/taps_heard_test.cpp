@@ -157,5 +157,26 @@ TEST(TapsHeard, UltimateWithSideBetsAloneOpensWithTheAntesTap) {
   });
 }
 
+// Side bets alone chosen in the ante's turn go on as the ante's OK would, and that OK is heard
+// beside the switch's own tap.
+TEST(TapsHeard, UltimateSwitchedToSideBetsAloneInTheAntesTurnTapsAsItsOk) {
+  RunApp({.table = "UltimateTexasHoldem"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    app.Play({"settings"});
+    const auto heardFlipping = [&](const std::string& option) {
+      const EffectsHeard ear;
+      app.Tap(option);
+      app.Wait(0.2);
+      return ear.Count(AudioName::BUTTON_TAP);
+    };
+    const size_t hints = heardFlipping("Hints");
+    EXPECT_EQ(heardFlipping("Side bets only"), hints + 1);
+    app.Play({"close"});
+    EXPECT_TRUE(app.CanTap("enterBet"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -117,7 +117,12 @@ void BettingPhases::Revise() {
                       : *EnabledFrom(ANTE);
   Lay(kept);
   if (stays && _state == State::Entering) return Enter(_phase);
-  if (current == _plan.phases[ANTE].spot && !stays) return AskAfterPause(_phase);
+  if (current == _plan.phases[ANTE].spot && !stays) {
+    // The ante switched off in its own turn is confirmed for the player, as at the opening.
+    if (!_plan.phases[ANTE].enabled && _plan.sideBetsAloneOpenWithATap)
+      SoundManager::PlayButtonTapSound();
+    return AskAfterPause(_phase);
+  }
   Ask(_phase);
 }
 

@@ -167,7 +167,7 @@ struct BettingPlan {
   // it.
   bool autoRebetHeard = false;
   // Played with side bets alone, the table confirms the missing ante for the player as betting
-  // opens, and that OK sounds its tap.
+  // opens, or as side bets alone are chosen in the ante's turn, and that OK sounds its tap.
   bool sideBetsAloneOpenWithATap = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;

@@ -178,6 +178,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // Rebet's chips are on the felt: the speed control and the balance take their rebet looks. A
   // table that marks a spot as well calls this first.
   void OnRebetLaid() override;
+  // A bet's chips and its stake are laid as betting has them; a table that shows the spot with
+  // them as well calls this first.
+  void ShowStake(SpotId spot, Decimal stake) override;
 
  private:
   void OnOpened() override { OpenBetting(); }
@@ -199,7 +202,6 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // The chip bar turns to the chips that are left to bet.
   void OnLastBetLaid() override { UpdateBettingUI(true); }
   void ReleaseRebetBalance();
-  void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes, bool isRebet) override;
 

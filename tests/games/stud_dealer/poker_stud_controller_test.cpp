@@ -326,7 +326,7 @@ TEST(PokerStudController, ADealerWhoDoesNotQualifySaysSoBeforeTheBanner) {
   });
 }
 
-// The words are typed while the table waits: they go 1.5 s after they begin, 3 s after the dealer's
+// The words are typed while the table waits: they go 1.5 s after they begin, 2 s after the dealer's
 // hand is named, however long the typing takes.
 TEST(PokerStudController, TheTableWaitsWhileDealerNotQualifiedIsTyped) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
@@ -345,9 +345,36 @@ TEST(PokerStudController, TheTableWaitsWhileDealerNotQualifiedIsTyped) {
         return !text.empty() && std::string("Dealer not qualified").starts_with(text);
       });
     };
-    EXPECT_NEAR(SecondsUntil(app, typing), 2 + 1, 0.05);
+    EXPECT_NEAR(SecondsUntil(app, typing), 2, 0.1);
     EXPECT_NEAR(SecondsUntil(app, [&] { return !typing(); }), 1.5, 0.05);
   });
+}
+
+// Only a hand that beats a qualified dealer stands a second on its lit pay row before it is told;
+// a lost or tied hand is told two seconds after the dealer's hand is named, 4.2 s after the raise.
+TEST(PokerStudController, OnlyAQualifiedWinStandsOnItsLitRow) {
+  const struct {
+    const char* cards;
+    const char* banner;
+    double seconds;
+  } cases[] = {
+      {"Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c", "You win", 3 + 0.4 + 1},
+      {"2s 3c 5d 8h Jc  As Ks 7s 4c 2d", "You lose", 2},
+      {"As Kc 9d 7h 4c  Ah Kd 9s 7c 4s", "Push", 2},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(c.cards));
+      app.Play({"chip3", "ok", "noBet", "noBet"});
+      app.Tap("bet");
+      const auto told = [&] {
+        return std::ranges::any_of(
+            app.Texts(), [&](const std::string& text) { return text.starts_with(c.banner); });
+      };
+      EXPECT_NEAR(SecondsUntil(app, told), 4.2 + c.seconds, 0.1) << c.cards;
+    });
+  }
 }
 
 // A hand that loses keeps its chips under the banner; they go to the dealer with the hands' names,

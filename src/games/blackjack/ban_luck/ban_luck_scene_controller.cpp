@@ -55,7 +55,13 @@ BanLuckHandCompareResult BankerResult(Decimal moneyChanged) {
 
 BanLuckSceneController::BanLuckSceneController(Node node)
     : BaseGameScene(node),
-      _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }),
+      // A refused button offers chips, and the bankroll shows them only once the offer is taken.
+      _buttons(Find("actionBar"),
+               [](Decimal cost) {
+                 if (cost <= UserController::GetInstance().BankRoll()) return true;
+                 DialogManager::ShowNotEnoughMoney(cost);
+                 return false;
+               }),
       _pays(
           _payoutPanel, "A seat's win", SPECIAL_PAYS, [](std::string name) { return name; }, "") {
   // The seats keep their own pace, whatever the table's speed.
@@ -88,7 +94,11 @@ BanLuckSceneController::BanLuckSceneController(Node node)
       DialogManager::ShowNotEnoughMoney(BanLuckServer::MIN_BANKROLL);
     OpenWagerWhenIdle();
   });
-  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OpenWagerWhenIdle(true); });
+  // Chips given by a refill or an advert stand on the bankroll at once, without a count.
+  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] {
+    _userMoneyPanel.RestAt(UserController::GetInstance().BankRoll());
+    OpenWagerWhenIdle(true);
+  });
   OnClick("testDeal", [this] {
     if (_isIdle) _testDeal = TestDeal();
   });

@@ -13,6 +13,13 @@ SpotTable {
         span: 80
     }
 
+    // A split hand's spot fades in as the hand is made and out as it goes, whether or not chips
+    // lie on it at that moment.
+    component HandSpot: PassingSpot {
+        opacity: 0
+        visible: opacity > 0
+    }
+
     title: "Spanish 21"
     felt: "red"
     // The cards leave the shoe's fan at its mouth.
@@ -59,17 +66,17 @@ SpotTable {
     // hands' spots would be. Once its bet has gone over to other hands it fades from the felt.
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; winRoom: 360; winRows: 2; winRowStep: 70; winGap: 6; winChipScale: 0.7; winDx: -300; winDy: -35; winRoomForStacksOnly: true; visible: amount !== "" || opacity > 0 }
     PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
-    PassingSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
+    HandSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
     PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }
-    PassingSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
+    HandSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
     PassingSpot { id: doubleSpot2; at: Qt.point(1200, 860); text: "Double" }
-    PassingSpot { id: potSpot3; at: Qt.point(650, 737); text: "Hand 3" }
+    HandSpot { id: potSpot3; at: Qt.point(650, 737); text: "Hand 3" }
     PassingSpot { id: doubleSpot3; at: Qt.point(650, 860); text: "Double" }
-    PassingSpot { id: potSpot4; at: Qt.point(880, 737); text: "Hand 4" }
+    HandSpot { id: potSpot4; at: Qt.point(880, 737); text: "Hand 4" }
     PassingSpot { id: doubleSpot4; at: Qt.point(880, 860); text: "Double" }
-    PassingSpot { id: potSpot5; at: Qt.point(1085, 737); text: "Hand 5" }
+    HandSpot { id: potSpot5; at: Qt.point(1085, 737); text: "Hand 5" }
     PassingSpot { id: doubleSpot5; at: Qt.point(1085, 860); text: "Double" }
-    PassingSpot { id: potSpot6; at: Qt.point(1300, 737); text: "Hand 6" }
+    HandSpot { id: potSpot6; at: Qt.point(1300, 737); text: "Hand 6" }
     PassingSpot { id: doubleSpot6; at: Qt.point(1300, 860); text: "Double" }
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 

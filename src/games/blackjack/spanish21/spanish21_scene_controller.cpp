@@ -261,6 +261,14 @@ void Spanish21SceneController::ShowSideSpots() {
   ShowCaribbean21InsuranceSpot(!isBetting && _showsCaribbean21Insurance);
 }
 
+// Blackjack Switch lays its second ante on the second hand's spot, which stands while it is bet.
+void Spanish21SceneController::ShowStake(SpotId spot, Decimal stake) {
+  BaseBlackjackScene::ShowStake(spot, stake);
+  if (spot == Spanish21Spot::BetOf(2) && !IsGamePlaying()) {
+    _chipController[spot].Place().SetAlpha(stake > 0 ? 1 : 0);
+  }
+}
+
 // Caribbean 21's insurance spot fades in as it comes and out as it goes.
 void Spanish21SceneController::ShowCaribbean21InsuranceSpot(bool willShow) {
   const Node spot = Find("c21InsuranceSpot");
@@ -309,6 +317,8 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
     MarkShown(Ante);
     FadeHandSpot(0, 0);
+    FadeHandSpot(1, 1);
+    FadeHandSpot(2, 1);
     co_await Beat(0.7);
   }
   // Where more than the ante is staked, the side bets wait a second first.
@@ -597,8 +607,8 @@ void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
       {Double, {&StatReportBlackjack::ReportDouble}},
       {FreeDouble, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportFreeDouble}},
       {DoubleUp, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportDoubleUp}},
-      {Surrender, {&StatReportBlackjack::ReportSurrender}},
-      {Rescue, {&StatReportBlackjack::ReportDoubleRescue, &StatReportBlackjack::ReportSurrender}},
+      // A hand given up is counted as such with the round's result.
+      {Rescue, {&StatReportBlackjack::ReportDoubleRescue}},
   };
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(_server.GetVariant());
@@ -643,7 +653,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       _potRank[pot].Hide();
       _cardController.AnimSplitCard(pot, first, first + 1, 0.2 * _speed, true);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
+      // The old hand's spot fades out beneath the two new ones as they fade in.
       FadeHandSpot(pot, 0);
+      FadeHandSpot(first, 1);
+      FadeHandSpot(first + 1, 1);
       _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),
                                      _chipController[Spanish21Spot::BetOf(first)].Place());
       MarkShown(Spanish21Spot::BetOf(pot));

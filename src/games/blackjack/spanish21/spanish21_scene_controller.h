@@ -94,6 +94,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Sequence CleanUp();
 
   void ShowSideSpots();
+  void ShowStake(SpotId spot, Decimal stake) override;
   void ShowCaribbean21InsuranceSpot(bool willShow);
   // The dealer's words are typed on their own line, at twice the letters' pace unless told.
   void ShowDealerMessage(std::string text, double pace = 2);

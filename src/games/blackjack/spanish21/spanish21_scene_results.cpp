@@ -201,6 +201,7 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
   // Blackjack Switch deals its two hands, and only what they split into came from a split.
   const int firstSplitPot = _server.GetVariant() == BlackjackVariant::BlackjackSwitch ? 3 : 1;
   for (const BlackjackPotResult& pot : result.pots) {
+    if (pot.isSurrender) stats.ReportSurrender(variant);
     ReportHandResult(stats, variant, ResultOf(pot));
     if (pot.pot >= firstSplitPot) stats.ReportHandsAfterSplit(variant);
     const bool isDoubled = _server.IsThisPotDoubled(pot.pot);
@@ -212,7 +213,7 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
     } else {
       stats.ReportHandPoint(variant, pot.handPoint);
     }
-    // A hand given up was counted as such when it was; it has no result after its double.
+    // A hand given up has no result after its double.
     if (isDoubled && !pot.isSurrender) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
   }
   if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
@@ -366,7 +367,7 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   co_await CleanUp();
 }
 
-// A hand that is out leaves its spot faded from the felt until the next hand is bet.
+// A hand's spot fades in as the hand is made, and out once it is over or has been split.
 void Spanish21SceneController::FadeHandSpot(int pot, double alpha) {
   Fade(_chipController[Spanish21Spot::BetOf(pot)].Place(), alpha, _speed);
 }
@@ -377,10 +378,10 @@ Sequence Spanish21SceneController::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
   // The hand's words and the bets stay a frame after the last card has gone.
   co_await NextFrame();
-  // The spots come back at their own pace, whatever the speed.
-  for (int pot = 0; pot < SPANISH21_POT_COUNT; ++pot) {
-    Fade(_chipController[Spanish21Spot::BetOf(pot)].Place(), 1, 1);
-  }
+  // The split hands' spots fade out at the table's pace, and the first hand's comes back at its
+  // own, whatever the speed.
+  for (int pot = 1; pot < SPANISH21_POT_COUNT; ++pot) FadeHandSpot(pot, 0);
+  Fade(_chipController[Spanish21Spot::BetOf(0)].Place(), 1, 1);
   for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
   _dealerHandRank.Dissmiss();
   _dealerMessageLine.Dissmiss();

@@ -340,9 +340,9 @@ Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinTyp
   if (!IsStaked(Bonus88)) co_return;
   co_await Beat(0.27);
   _payoutTable.bonus88.ShowHightLight(winType, false);
-  // Its words and the win panel count to the winnings alone, without the stake.
-  const SideBetReveal reveal{Bonus88, GetBonus88Name(winType) + " ", "Lose 88 Bonus",
-                             GetRound()[Bonus88].Net()};
+  // Its words, the win panel and the balance tell the stake with its winnings; the stake leaves the
+  // bet panel a moment after the balance has taken it.
+  const SideBetReveal reveal{Bonus88, GetBonus88Name(winType) + " ", "Lose 88 Bonus"};
   co_await RevealSideBet(InStacksOfStake(reveal), HOLE_CARD_REVEAL);
   co_await Beat(1.1);
   TakeOffPanel(Bonus88);

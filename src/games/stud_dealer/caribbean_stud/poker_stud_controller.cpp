@@ -220,11 +220,12 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   co_await Beat(0.5);
   _dealerHandRankItem.ShowPokerHandRank(result.dealerHand);
   co_await Beat(2);
+  // Only a hand that beats a qualified dealer stands a second on its lit row.
   if (result.isQualified && result.compareResult == Result::Win) {
     _cardController.ShowHighestCardPlayer(result.userHand, true);
     _payoutTable.ShowHightLight(result.userHand);
+    co_await Beat(1);
   }
-  co_await Beat(1);
   if (!result.isQualified) {
     // The words are typed while the table waits.
     _qualifiedText.ShowNotQualified(2);

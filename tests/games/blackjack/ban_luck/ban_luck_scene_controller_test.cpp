@@ -519,6 +519,34 @@ TEST(BanLuckSceneController, RefusesARebetBelowTheLeastBankroll) {
   });
 }
 
+// The chips of a refill stand on the bankroll at once as its OK is tapped, without a count.
+TEST(BanLuckSceneController, ARefillStandsOnTheBankrollAtOnce) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    UserController::GetInstance().SetBankRoll(19);
+    const std::string before = PanelMoney("userMoneyPanel");
+    std::set<std::string> shown;
+    const auto look = [&](double seconds) {
+      for (double t = 0; t < seconds; t += 0.05) {
+        app.Wait(0.05);
+        shown.insert(PanelMoney("userMoneyPanel"));
+      }
+    };
+    app.Tap("rebet");
+    look(0.5);
+    ASSERT_TRUE(app.Shows("You received"));
+    app.Tap("dialogOk");
+    app.Step();
+    const std::string refilled = UserController::GetInstance().BankRoll().ToString();
+    EXPECT_EQ(PanelMoney("userMoneyPanel"), refilled);
+    look(1);
+    shown.erase(refilled);
+    shown.erase("19");
+    shown.erase(before);
+    EXPECT_THAT(shown, testing::IsEmpty());
+  });
+}
+
 // The banker's Ban Ban triples every seat's bet as it is announced, the seats that push or draw
 // included. On the least wager each seat bets 1 or 2.
 TEST(BanLuckSceneController, TheBankersSpecialHandMultipliesEverySeatsBet) {

@@ -588,6 +588,31 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
   }
 }
 
+// A hand given up is counted as given up with the round's result, not at the tap; a rescue is
+// counted as a rescue at its tap.
+TEST(Spanish21SceneController, AHandGivenUpIsCountedAtTheRoundsEnd) {
+  const struct {
+    const char* cards;
+    std::vector<std::string> steps;
+    int rescuesAtTheTap;
+  } cases[] = {{"9s 8d Ks 6c", {"nobust", "surrender"}, 0},
+               {"9s 8d Ks 6c 2s", {"nobust", "double", "rescue"}, 1}};
+  for (const auto& c : cases) {
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : OPENING) app.Play({step});
+      for (size_t i = 0; i + 1 < c.steps.size(); ++i) app.Play({c.steps[i]});
+      app.Tap(c.steps.back());
+      app.Wait(0.1);
+      StatReportBlackjack& stats = StatController::Spanish21();
+      EXPECT_EQ(stats.Get(Stats::SURRENDER, 0), 0) << c.steps.back();
+      EXPECT_EQ(stats.Get(Stats::DOUBLE_RESCUE, 0), c.rescuesAtTheTap) << c.steps.back();
+      app.Settle();
+      EXPECT_EQ(stats.Get(Stats::SURRENDER, 0), 1) << c.steps.back();
+    });
+  }
+}
+
 // The light and the label of the hand in play stand out and the other label is dimmed, until the
 // round is settled.
 TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
@@ -1632,6 +1657,51 @@ TEST(Spanish21SceneController, FadesABustedHandsSpot) {
     EXPECT_EQ(faintest, 0);
     app.Wait(1.5);
     EXPECT_EQ(ante.Get("opacity").AsDouble(), 1);
+  });
+}
+
+// A split fades the old hand's spot out over a second at the table's pace as the two new ones fade
+// in; at rest only the spots of the hands in play stand, and the table's clearing fades them out.
+TEST(Spanish21SceneController, ASplitHandsSpotFadesInAndOut) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 7c 8s 8h 8d 8c 3s 4h 5h 2s 4c 3d 2c 5d 4d"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    const auto opacity = [](const char* spot) {
+      const Node node = BaseGameScene::Instance->Find(spot);
+      return node.Get("visible").AsBool() ? node.Get("opacity").AsDouble() : 0;
+    };
+    const auto midway = [&](const char* spot) {
+      return opacity(spot) > 0.2 && opacity(spot) < 0.8;
+    };
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    EXPECT_EQ(opacity("potSpot1"), 0);
+    app.Tap("split");
+    app.Wait(0.5 * speed);
+    EXPECT_TRUE(midway("anteSpot"));
+    EXPECT_TRUE(midway("potSpot1"));
+    EXPECT_TRUE(midway("potSpot2"));
+    app.Settle();
+    app.Tap("split");
+    app.Wait(0.5 * speed);
+    EXPECT_TRUE(midway("potSpot1"));
+    EXPECT_TRUE(midway("potSpot3"));
+    app.Settle();
+    const std::map<std::string, double> atRest{{"anteSpot", 0}, {"potSpot1", 0}, {"potSpot2", 1},
+                                               {"potSpot3", 1}, {"potSpot4", 1}, {"potSpot5", 0},
+                                               {"potSpot6", 0}};
+    for (const auto& [spot, shown] : atRest) EXPECT_EQ(opacity(spot.c_str()), shown) << spot;
+    bool fading = false;
+    for (int i = 0; i < 600 && !app.CanTap("rebet"); ++i) {
+      if (app.CanTap("stand")) app.Tap("stand");
+      app.Wait(0.05);
+      fading |= midway("potSpot3");
+    }
+    app.Settle();
+    EXPECT_TRUE(fading);
+    for (const char* spot : {"potSpot2", "potSpot3", "potSpot4"})
+      EXPECT_EQ(opacity(spot), 0) << spot;
+    EXPECT_EQ(opacity("anteSpot"), 1);
   });
 }
 

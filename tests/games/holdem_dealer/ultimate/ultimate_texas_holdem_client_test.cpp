@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
@@ -406,8 +407,9 @@ TEST(UltimateTexasHoldemClient, SideBetWordsDropIntoPlaceAWonAmountCountingUp) {
   }
 }
 
-// The 88 Bonus tells its winnings alone, where the other side bets count their stake in.
-TEST(UltimateTexasHoldemClient, The88BonusTellsItsWinningsWithoutTheStake) {
+// The 88 Bonus tells the stake with its winnings, in its words, on the win panel and on the
+// balance; the stake leaves the bet panel a second after the balance has taken it.
+TEST(UltimateTexasHoldemClient, The88BonusTellsItsStakeWithItsWinnings) {
   AtTable(Holdem88, [](lab::Driver& app) {
     app.Cards(Ids("8h 2s  Kd 9c 4s Jh 3c  Qd 6c"));
     app.Play({"chip3", "ok"});
@@ -415,17 +417,24 @@ TEST(UltimateTexasHoldemClient, The88BonusTellsItsWinningsWithoutTheStake) {
     BetTen(app);
     while (app.CanTap("noBet")) app.Play({"noBet"});
     app.Play({"check", "check"});
+    const int balance = PanelAmount("userMoneyPanel");
+    const int bet = PanelAmount("currentBetPanel");
     app.Tap("fold");
     const Node panel = Scenes::Root().Find("winPanel");
     Decimal shown = 0;
-    bool toldWinnings = false;
-    while (BaseGameScene::Instance->IsGamePlaying()) {
+    bool told = false;
+    std::optional<double> paidAt, takenOffAt;
+    for (double t = 0; BaseGameScene::Instance->IsGamePlaying(); t += 0.05) {
       if (panel.IsShown()) shown = std::max(shown, WinPanelAmount());
-      toldWinnings |= app.Shows("One 8 in hole 20");
+      told |= app.Shows("One 8 in hole 30");
+      if (!paidAt && PanelAmount("userMoneyPanel") == balance + 30) paidAt = t;
+      if (!takenOffAt && PanelAmount("currentBetPanel") == bet - 10) takenOffAt = t;
       app.Wait(0.05);
     }
-    EXPECT_TRUE(toldWinnings);
-    EXPECT_EQ(shown, 20);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(shown, 30);
+    ASSERT_TRUE(paidAt && takenOffAt);
+    EXPECT_GT(*takenOffAt - *paidAt, 0.5 * BaseGameScene::Instance->GetGameSpeed());
   });
 }
 
