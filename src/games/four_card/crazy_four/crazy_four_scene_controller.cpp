@@ -55,7 +55,7 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   // The side bets leave as one pile.
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
-  Pace({&_cardController, &_qualifiedText});
+  Pace({&_cardController});
   // The ante and the Play stay on the bet panel until the Super Bonus has been told, and the Six
   // Card's stake until its win panel has gone.
   HoldOnPanel({Ante, PlayBet, SixCard});
