@@ -28,7 +28,6 @@ struct TableViews {
 constexpr double GLIDE = 0.5;
 constexpr double TYPED = 1;
 constexpr double TYPED_TWICE_AS_FAST = 0.5;
-constexpr double GROWS = 0.75;
 constexpr double DIMS = 0.52;
 
 Timed OwnPace(const char* view, double seconds) {
@@ -73,7 +72,7 @@ TEST(TableSpeed, EachTableHandsItsSpeedToTheViewsItNamesAndNoOthers) {
       {"PokerBo", GameType::POKER_Bo, {OwnPace("payoutPanel", GLIDE)}},
       {"CrazyFourPoker",
        GameType::CRAZY_FOUR,
-       {OwnPace("payoutPanel", GLIDE), OwnPace("qualifiedText", GROWS)}},
+       {OwnPace("payoutPanel", GLIDE), OwnPace("qualifiedText", TYPED_TWICE_AS_FAST)}},
       {"FourCardPoker", GameType::FOUR_CARD_POKER, {OwnPace("payoutPanel", GLIDE)}},
       {"CrissCrossPoker", GameType::CRISS_CROSS_POKER, {TablePace("payoutPanel", GLIDE)}},
       {"HighCardFlush",

@@ -193,7 +193,8 @@ Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
   co_await Beat(1.55);
   if (!showdown.isFold && !showdown.isDealerQualified) {
     co_await Beat(0.5);
-    _qualifiedText.ShowCustom("Dealer not qualified");
+    // The words are typed at twice the label's pace while the table waits.
+    _qualifiedText.ShowNotQualified(2);
     co_await Beat(2.05);
     _qualifiedText.Dissmiss();
   }
