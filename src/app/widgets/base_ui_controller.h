@@ -12,6 +12,7 @@ class BaseUiController : public View {
   // The factor on every duration; one that is unset (near 0) counts as 1. An override passes it on
   // to the views it owns.
   virtual void SetSpeed(double speed) { _speed = speed < 0.01 ? 1 : speed; }
+  double Speed() const { return _speed; }
 
  protected:
   double _speed = 1;

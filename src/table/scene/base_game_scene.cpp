@@ -95,6 +95,13 @@ void BaseGameScene::Pace(std::initializer_list<BaseUiController*> views) {
   _pacedViews.insert(_pacedViews.end(), views);
 }
 
+std::optional<double> BaseGameScene::PaceOf(const Node& node) const {
+  for (const BaseUiController* view : _pacedViews) {
+    if (view->GetNode() == node) return view->Speed();
+  }
+  return std::nullopt;
+}
+
 void BaseGameScene::Unpace(BaseUiController& view) {
   std::erase(_pacedViews, &view);
 }

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -39,6 +40,8 @@ class BaseGameScene : public View, private RoundListener {
   bool IsAtRest() const { return _finishInit && !_isGamePlaying && GetTotalBet() == 0; }
   // The factor on every wait.
   virtual double GetGameSpeed() const { return _speedPanel.SpeedFactor(); }
+  // The factor the view on `node` was handed, where it follows the table's speed.
+  std::optional<double> PaceOf(const Node& node) const;
   int GetGameVariant() const;
   // Chips that lie on the felt before the deal, and are still in the bankroll.
   virtual Decimal GetLaidBet() const { return 0; }

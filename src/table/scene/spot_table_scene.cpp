@@ -22,7 +22,8 @@ constexpr double TIME_BETWEEN_STAKE_STACKS = 0.15;
 SpotTableScene::SpotTableScene(Node node)
     : BaseGameScene(node),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
-  Pace({&_miscController, &_payoutPanel});
+  // The pay list glides to a lit row at one pace, unless the table hands it its speed.
+  Pace({&_miscController});
   Listen(MessengerDefine::OnChangeBankroll, [this] { _betting.Revise(); });
 }
 

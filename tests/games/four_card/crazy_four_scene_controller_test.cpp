@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/store/player_pref_key.h"
+#include "app/widgets/speed_panel_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/controls.h"
 #include "four_card_deals.h"
 #include "support/app_test.h"
@@ -175,6 +180,28 @@ TEST(CrazyFourSceneController, NamesTheDealersHandBeforeItDoesNotQualify) {
     ASSERT_TRUE(ComesToShow(app, "Dealer not qualified"));
     EXPECT_TRUE(app.Shows("High card"));
   });
+}
+
+// The words are typed in, at their own pace whatever the table's speed.
+TEST(CrazyFourSceneController, TypesDealerNotQualifiedAtItsOwnPaceAtAnySpeed) {
+  for (const int level : {0, SpeedPanelController::TOP_LEVEL}) {
+    SCOPED_TRACE(level);
+    RunAtSpeedLevel("CrazyFourPoker", GameType::CRAZY_FOUR, level, [](lab::Driver& app) {
+      app.SetBankroll(1000);
+      PlayOnce(app, "As Ad 9c 7h 4s", "Qs Jh 8d 6c 2s");
+      const auto typing = [&] {
+        return std::ranges::any_of(app.Texts(), [](const std::string& text) {
+          return !text.empty() && std::string("Dealer not qualified").starts_with(text);
+        });
+      };
+      for (int step = 0; step < 3000 && !typing(); ++step) app.Wait(0.01);
+      ASSERT_TRUE(typing());
+      EXPECT_FALSE(app.Shows("Dealer not qualified"));
+      const double from = Clock::Time();
+      for (int step = 0; step < 300 && !app.Shows("Dealer not qualified"); ++step) app.Wait(0.01);
+      EXPECT_NEAR(Clock::Time() - from, 0.5, 0.05);
+    });
+  }
 }
 
 // Two hands of one kind stand a while for their kickers before the result; hands of two kinds do

@@ -77,7 +77,6 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   // there.
   _opening.framesFirst = 1;
   _opening.trail = Opening::Trail::AtStart;
-  for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
   // The wager reads in full up to 99,999, and a quick slide clicks at most every tenth.
   _pokerSlider.ShowNormalAmount();
   _pokerSlider.LimitTypingSound(0.1);

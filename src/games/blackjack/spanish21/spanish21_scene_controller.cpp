@@ -98,7 +98,7 @@ Spanish21SceneController::Spanish21SceneController(Node node)
           BlackjackBetInfoPanel(Find(POT_LABELS[4])), BlackjackBetInfoPanel(Find(POT_LABELS[5])),
           BlackjackBetInfoPanel(Find(POT_LABELS[6]))} {
   for (BlackjackBetInfoPanel& label : _potRank) Pace({&label});
-  Pace({&_dealerMessageLine});
+  Pace({&_dealerMessageLine, &_payoutPanel});
   SetServer(_server);
   // The trail comes to the ante with the chip bar, before the money shows.
   _opening.trail = Opening::Trail::WithChips;

@@ -38,7 +38,7 @@ CardHandCompareResult OutcomeOf(BlackjackResult result) {
 
 ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController);
-  Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
+  Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem});
   // The ante is lit as the table starts, the chips and the money come together 0.2 s in, and the
   // bets 1.25 s after.
   _opening = {

@@ -60,7 +60,7 @@ PokerBoClient::PokerBoClient(Node node)
               .slotTapsHeard = true}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
-  Pace({&_cardController, &_userHandRankItem, &_payoutPanel});
+  Pace({&_cardController, &_userHandRankItem});
   // The chip picker and the money come together, a frame and a moment after the felt.
   _opening = {.framesFirst = 1, .beforeChips = 0.2, .beforeMoney = 0};
   OnClick("removeBets", [this] {

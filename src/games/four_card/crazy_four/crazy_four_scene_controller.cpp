@@ -55,7 +55,7 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   // The side bets leave as one pile.
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
-  Pace({&_cardController, &_qualifiedText});
+  Pace({&_cardController});
   // The ante and the Play stay on the bet panel until the Super Bonus has been told, and the Six
   // Card's stake until its win panel has gone.
   HoldOnPanel({Ante, PlayBet, SixCard});
@@ -193,7 +193,8 @@ Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
   co_await Beat(1.55);
   if (!showdown.isFold && !showdown.isDealerQualified) {
     co_await Beat(0.5);
-    _qualifiedText.ShowCustom("Dealer not qualified");
+    // The words are typed at twice the label's pace while the table waits.
+    _qualifiedText.ShowNotQualified(2);
     co_await Beat(2.05);
     _qualifiedText.Dissmiss();
   }

@@ -33,7 +33,7 @@ constexpr int MAX_STACK_PLACES = CrissCrossPokerServer::MAX_BET_COUNT;
 
 CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
-  Pace({&_cardController, &_bonusHand, &_resultPanel});
+  Pace({&_cardController, &_bonusHand, &_resultPanel, &_payoutPanel});
   // Its opening lets a frame pass before its first pause, and the antes are lit as the money
   // shows.
   _opening.framesFirst = 1;

@@ -24,7 +24,7 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   // off it: a won side bet or blind as it is paid, the hole card and the 88 bonus after their
   // reveals, and an ante that pushes.
   HoldOnPanel({Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise});
-  Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
+  Pace({&_cardController, &_djWildCardController, &_notQualifiedText, &_payoutPanel});
   // Its opening lets three frames pass before its first pause, and the trail marks the first bet
   // as the chip bar comes.
   _opening.framesFirst = 3;

@@ -49,8 +49,7 @@ BaccaratGameController::BaccaratGameController(Node node)
       _playerPays(_payoutPanel, "Player bet", BACCARAT_PLAYER_PAYS, OutcomeName, "Banker wins"),
       _tiePays(_payoutPanel, "Tie bet", BACCARAT_TIE_PAYS, OutcomeName, "Player or Banker wins") {
   SetController(_server, _settingPanel, &_chipController);
-  Pace({&_cardController, &_chipController, &_userHandRankItem, &_dealerHandRankItem,
-        &_payoutPanel});
+  Pace({&_cardController, &_chipController, &_userHandRankItem, &_dealerHandRankItem});
   _playerPays.Item(BaccaratOutcome::Tie).SetPayText("Push");
   _wagerPanel.SetActive(false);
   _userHandRankItem.Dissmiss();

@@ -57,7 +57,7 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   // The Power Play bet leaves as one pile.
   _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
-  Pace({&_cardController, &_qualifiedText});
+  Pace({&_cardController});
   HoldOnPanel({SixCard});
   // The chips, the trail and the money come together, and the bets are taken a while after.
   _opening = {.framesFirst = 2,

@@ -40,7 +40,7 @@ SpotId DecidedAt(int cardsShown) {
 
 LetItRideGameController::LetItRideGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
-  Pace({&_cardController, &_userHandRankItem});
+  Pace({&_cardController, &_userHandRankItem, &_payoutPanel});
   // Its opening lets two frames pass before its first pause, and points at the bet as it starts.
   _opening.framesFirst = 2;
   _opening.trail = Opening::Trail::AtStart;

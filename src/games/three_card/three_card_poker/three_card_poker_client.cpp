@@ -58,7 +58,7 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   // A raise of two or three antes is laid a stack of one ante at a time.
   _chipController[FirstRaise].SetPace({.stackGap = 0.1});
-  Pace({&_cardController, &_qualifiedText});
+  Pace({&_cardController, &_qualifiedText, &_payoutPanel});
   _wonAmountTime = 2;
   HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise, PairPlus, SixCard, PairSuited, StraightUp});
   // The marker stays on the last bet through the deal, until the hand moves it.
