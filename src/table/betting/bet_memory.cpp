@@ -34,15 +34,23 @@ void BetMemory::NoteLaid(const BetPhase& phase, Decimal stake) {
 }
 
 void BetMemory::NoteConfirmed(const BetPhase& phase, Decimal stake) {
-  if (!phase.lastBetFollowsConfirmed || stake <= 0) return;
-  _lastBets.Set(phase.spot, stake);
-  if (phase.storesLastBet) UserController::GetInstance().SetLastBet(phase.lastBetSlot, stake);
+  if (!(phase.lastBetFollowsConfirmed || phase.walletTakesConfirmed) || stake <= 0) return;
+  UserController& user = UserController::GetInstance();
+  if (phase.lastBetFollowsConfirmed) {
+    _lastBets.Set(phase.spot, stake);
+  } else if (!_lastHand && _storedBeforeConfirmed[phase.spot] == 0) {
+    // What the visit opened with, which Last Bet goes on offering until a hand is dealt.
+    _storedBeforeConfirmed.Set(phase.spot, user.LastBet(phase.lastBetSlot));
+  }
+  if (phase.storesLastBet) user.SetLastBet(phase.lastBetSlot, stake);
 }
 
 Decimal BetMemory::LastBet(const BettingPlan& plan, const BetPhase& phase) const {
   const Decimal thisVisit = _lastBets[phase.spot];
   if (thisVisit > 0) return thisVisit;
   if (phase.followsAnteAcrossVisits && !_lastHand) return LastBet(plan, plan.phases.front());
+  if (!_lastHand && _storedBeforeConfirmed[phase.spot] > 0)
+    return _storedBeforeConfirmed[phase.spot];
   return UserController::GetInstance().LastBet(phase.lastBetSlot);
 }
 

@@ -28,6 +28,8 @@ class BetMemory {
  private:
   Stakes _lastBets;
   std::optional<Stakes> _lastHand;
+  // For a bet whose confirmed stake goes to the wallet at once: what the wallet held before.
+  Stakes _storedBeforeConfirmed;
 };
 
 // Sets a bet and its copies.

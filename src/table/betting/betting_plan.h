@@ -32,6 +32,9 @@ struct BetPhase {
   bool lastBetFollowsLaid = false;
   // Last Bet, and the wallet, take the stake as soon as it is confirmed, before the hand is dealt.
   bool lastBetFollowsConfirmed = false;
+  // The wallet alone takes the stake as soon as it is confirmed, so that a table left before the
+  // deal is found with it; Last Bet offers what it did until the hand is dealt.
+  bool walletTakesConfirmed = false;
   // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.

@@ -50,7 +50,8 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
 
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
   return {
-      .phases = {{Ante, "Ante", 0},
+      // The ante's OK makes it the wallet's last bet, for a visit left before the deal.
+      .phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .walletTakesConfirmed = true},
                  {.spot = Pair,
                   .name = "Pair",
                   .lastBetSlot = 1,
