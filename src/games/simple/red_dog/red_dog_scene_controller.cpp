@@ -39,10 +39,10 @@ Sequence RedDogCardController::DealCard(int card) {
   _listUserCard.push_back(&view);
   co_await Wait(_timeCardMove * _speed);
   // The row takes in the new place, and its outlines slide by half a place together with the
-  // cards that lie on them.
+  // cards that lie on them, without a sound: only the dealt card is heard.
   _row.Set("shown", landed + 1);
   for (size_t at = 0; at < _listUserCard.size(); ++at) {
-    _listUserCard[at]->MoveToPos(_places.at(at), ROW_SHIFT * _speed);
+    _listUserCard[at]->SlideToPos(_places.at(at), ROW_SHIFT * _speed);
   }
   _row.SetOffset({_row.Get("pitch").AsDouble() / 2, 0});
   Shift(_row, {}, ROW_SHIFT * _speed);
