@@ -55,12 +55,21 @@ TEST(SideBetReveal, ALargePileHoldsTheBalanceNoLongerWhereItsChipsAreNotAwaited)
        .afterStake = {"ok"},
        .deal = "noBet",
        .finish = {"Fold"}},
+      // Two aces: the Ace Plus pays 15 to 1.
+      {.table = "ThreeCardBlackjack",
+       .cards = "As 2s Ac 3s 2c 4s",
+       .beforeStake = {"chip3", "ok", "enterBet"},
+       .smallStake = {"chip1"},
+       .largeStake = {"chip3", "chip3", "chip2", "chip1"},
+       .deal = "deal",
+       .finish = {"fold"}},
   };
   for (const LargePileCase& c : cases) {
     SCOPED_TRACE(c.table);
     RunApp({.table = c.table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
       const double small = SecondsUntilTheBalanceRises(app, c, c.smallStake);
+      app.Settle();
       for (const std::string& name : c.finish) app.Play({name});
       app.Settle();
       const double large = SecondsUntilTheBalanceRises(app, c, c.largeStake);
