@@ -28,8 +28,8 @@ double SecondsUntilTheBalanceRises(lab::Driver& app, const LargePileCase& c,
                                    const std::vector<std::string>& stake) {
   for (const std::string& name : c.beforeStake) app.Play({name});
   for (const std::string& name : stake) app.Play({name});
-  for (const std::string& name : c.afterStake) app.Play({name});
   app.Cards(Ids(c.cards));
+  for (const std::string& name : c.afterStake) app.Play({name});
   app.Tap(c.deal);
   // The balance has taken the stakes by the first card.
   app.Wait(0.5);
@@ -55,6 +55,15 @@ TEST(SideBetReveal, ALargePileHoldsTheBalanceNoLongerWhereItsChipsAreNotAwaited)
        .afterStake = {"ok"},
        .deal = "noBet",
        .finish = {"Fold"}},
+      // A flush: the trips bet pays 7 to 1, and the jackpot tells of it once the hand is over.
+      {.table = "UltimateTexasHoldem",
+       .cards = "As 2s 3s 4s Qs Ks Ac Ad 5s 6s",
+       .beforeStake = {"chip1", "ok", "enterBet"},
+       .smallStake = {"chip1"},
+       .largeStake = {"chip4", "chip3", "chip3", "chip3", "chip2", "chip2"},
+       .afterStake = {"ok", "noBet", "noBet", "noBet"},
+       .deal = "bet4",
+       .finish = {"dialogOk"}},
       // Two aces: the Ace Plus pays 15 to 1.
       {.table = "ThreeCardBlackjack",
        .cards = "As 2s Ac 3s 2c 4s",
