@@ -89,6 +89,9 @@ struct SideBetReveal {
   bool stakeEachInShortRow = false;
   // The stake stands once more among the stacks, as a win at five to one stands as six.
   bool stakeStacksToo = false;
+  // Whether a large pile on its way home holds the beat after its sweep for the longer that it
+  // takes, where this bet's chips go otherwise than the table's others.
+  std::optional<bool> awaitsLargePile = {};
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.

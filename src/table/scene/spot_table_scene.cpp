@@ -294,7 +294,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       break;
     case Sweep:
       extra = SweepChips({reveal.spot});
-      if (!_revealAwaitsLargePiles) extra = 0;
+      if (!reveal.awaitsLargePile.value_or(_revealAwaitsLargePiles)) extra = 0;
       break;
     case ShowBalance:
       MarkShown(reveal.spot);

@@ -49,6 +49,9 @@ ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(n
   _lastBetRefusalNamesOwnStake = true;
   // The Ace Plus stake leaves the bet panel a moment after its result reaches the balance.
   HoldOnPanel({AcePlus});
+  // A won Ace Plus sets off for home and the balance takes it at its own time, however long a
+  // large pile takes on its way.
+  _revealAwaitsLargePiles = false;
 }
 
 BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {

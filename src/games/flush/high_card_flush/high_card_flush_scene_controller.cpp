@@ -87,6 +87,9 @@ HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPo
   Pace({&_cardController, &_qualifiedText});
   // The bet panel keeps the main bets, folded, lost or won, until the table is cleared.
   HoldOnPanel({Ante, Raise, FlushRushRaise1, FlushRushRaise2, XTra});
+  // A side bet's pile sets off for home and the result goes on at its own pace, however long a
+  // large pile takes on its way.
+  _revealAwaitsLargePiles = false;
   // The chip bar and the money come together, a moment after the felt, and the ante is marked
   // with them.
   _opening = {

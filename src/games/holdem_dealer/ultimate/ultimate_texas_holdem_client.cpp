@@ -24,6 +24,9 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   // off it: a won side bet or blind as it is paid, the hole card and the 88 bonus after their
   // reveals, and an ante that pushes.
   HoldOnPanel({Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise});
+  // A told bet's pile sets off for home and the next beat keeps its own time, however long a large
+  // pile takes on its way; only the six card bonus waits for its pile to be home.
+  _revealAwaitsLargePiles = false;
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText, &_payoutPanel});
   // Its opening lets three frames pass before its first pause, and the trail marks the first bet
   // as the chip bar comes.

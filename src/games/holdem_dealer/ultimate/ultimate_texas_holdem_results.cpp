@@ -319,7 +319,8 @@ Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
   _miscController.ShowPokerHand(game.sixCard.hand, HasWon(SixCard), true);
   LightRow(_payoutTable.sixCard, SixCard, game.sixCard.hand);
   co_await Beat(1.05);
-  const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
+  SideBetReveal reveal{SixCard, "", "No six card bonus win"};
+  reveal.awaitsLargePile = true;
   // The trail stays on the six card spot until the table is cleared.
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   if (!game.isFold) co_await AnimUserHand(game.userHand);

@@ -58,6 +58,9 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
   _chipController[Tie].KeepAmountTillCleared();
   // The raise laid at war lies on its spot with no amount written under it.
   _chipController[War].LeaveAmount();
+  // A won Tie bet's pile sets off for home and the balance follows a second later, however long a
+  // large pile takes on its way.
+  _revealAwaitsLargePiles = false;
   // The Tie bet's win panel and its notice come and go at one pace whatever the table's speed.
   Unpace(_miscController);
   // The marker stands on the ante from the table's first frame.
