@@ -160,6 +160,7 @@ Sequence BaseGameScene::AnimOpening() {
   if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
   if (_opening.beforeMoney > 0) co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
+  _isMoneyShown = true;
   if (_opening.trail == WithMoney) MarkOpeningTrail();
   if (_opening.beforeOpen > 0) co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();
