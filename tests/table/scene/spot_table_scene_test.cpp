@@ -528,6 +528,22 @@ TEST(BaseGameScene, EachTableShowsItsMoneyAtItsOwnStepOfTheOpening) {
   });
 }
 
+// A table that builds no chips keeps the chip bar's strip and arrows out of sight through its
+// opening, as well as after it.
+TEST(BaseGameScene, ATableWithoutChipsShowsNoChipBarAsItOpens) {
+  for (const char* table :
+       {"BanLuck", "HorseRace", "TexasHoldem", "OmahaPoker", "Stud5", "BlackjackTrainer"}) {
+    RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+      app.Open(table);
+      for (double waited = 0; waited < 1.5; waited += 0.05) {
+        ASSERT_FALSE(app.CanTap("higherChips") || app.CanTap("chipStrip"))
+            << table << " " << waited;
+        app.Wait(0.05);
+      }
+    });
+  }
+}
+
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
 // of the opening: Blackjack's, Spanish 21's, Bonus Six's, Four Card Poker's and High Card Flush's
 // with the chip bar, Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Casino
