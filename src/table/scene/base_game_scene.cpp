@@ -143,8 +143,9 @@ void BaseGameScene::AddCommonListeners() {
 
 Sequence BaseGameScene::AnimOpening() {
   using enum Opening::Trail;
-  // The chip bar stays out of sight until its chips are built.
-  if (_opening.buildsChips) _chipBetPanel.Dissmiss();
+  // The chip bar stays out of sight until its chips are built, and at a table that builds none,
+  // until the table itself brings it.
+  _chipBetPanel.Dissmiss();
   // A pause of none takes no frame: what follows it comes in the same frame.
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.variantAfterFirstFrames) ApplyVariantAndOptions();

@@ -528,11 +528,11 @@ TEST(BaseGameScene, EachTableShowsItsMoneyAtItsOwnStepOfTheOpening) {
   });
 }
 
-// A table that builds no chips keeps the chip bar's strip and arrows out of sight through its
-// opening, as well as after it.
+// A table that builds no chips as it opens keeps the chip bar's strip and arrows out of sight
+// through its opening: Nine Card Fortune Flush brings its chips only with the first colour.
 TEST(BaseGameScene, ATableWithoutChipsShowsNoChipBarAsItOpens) {
-  for (const char* table :
-       {"BanLuck", "HorseRace", "TexasHoldem", "OmahaPoker", "Stud5", "BlackjackTrainer"}) {
+  for (const char* table : {"BanLuck", "NineCardFortuneFlush", "HorseRace", "TexasHoldem",
+                            "OmahaPoker", "Stud5", "BlackjackTrainer"}) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);
       for (double waited = 0; waited < 1.5; waited += 0.05) {

@@ -72,10 +72,8 @@ BanLuckSceneController::BanLuckSceneController(Node node)
     });
   }
   SetController(_server, _settingPanel, &_chipController);
-  // No chip bar: the money shows at once, and the wager opens 0.6 s in. The bar's strip and arrow
-  // stay out of sight meanwhile.
+  // No chip bar: the money shows at once, and the wager opens 0.6 s in.
   _opening = {.beforeChips = 0, .beforeMoney = 0, .beforeOpen = 0.6, .buildsChips = false};
-  _chipBetPanel.Dissmiss();
   Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim});
   _computerTextTurnAnim.Dismiss();
   // The seats' own pace sets the waiting text's dots until the table's speed takes over as it
