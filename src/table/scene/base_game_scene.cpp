@@ -143,8 +143,9 @@ void BaseGameScene::AddCommonListeners() {
 
 Sequence BaseGameScene::AnimOpening() {
   using enum Opening::Trail;
-  // The chip bar stays out of sight until its chips are built.
-  if (_opening.buildsChips) _chipBetPanel.Dissmiss();
+  // The chip bar stays out of sight until its chips are built, and at a table that builds none,
+  // until the table itself brings it.
+  _chipBetPanel.Dissmiss();
   // A pause of none takes no frame: what follows it comes in the same frame.
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.variantAfterFirstFrames) ApplyVariantAndOptions();
@@ -160,6 +161,7 @@ Sequence BaseGameScene::AnimOpening() {
   if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
   if (_opening.beforeMoney > 0) co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
+  _isMoneyShown = true;
   if (_opening.trail == WithMoney) MarkOpeningTrail();
   if (_opening.beforeOpen > 0) co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();

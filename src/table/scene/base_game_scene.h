@@ -107,6 +107,9 @@ class BaseGameScene : public View, private RoundListener {
   // The trail has been placed since the table opened: by the opening, or by betting that has gone
   // on ahead of it.
   bool _isTrailPlaced = false;
+  // The opening has shown the money; before then a view that merely refreshes leaves it be.
+  bool IsMoneyShown() const { return _isMoneyShown; }
+  bool _isMoneyShown = false;
   // Whether betting that opened first leaves the trail to the opening's own step.
   bool TrailWaitsForOpening() const {
     return _opening.opensFirst && _opening.trail != Opening::Trail::WithBetting && !_isTrailPlaced;

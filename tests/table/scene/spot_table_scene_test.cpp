@@ -505,6 +505,45 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
   });
 }
 
+// The balance comes at each table's own step of its opening, whatever else has opened before it:
+// Sic Bo's board takes taps 0.2 s before its money shows. Casino War sets the mark.
+TEST(BaseGameScene, EachTableShowsItsMoneyAtItsOwnStepOfTheOpening) {
+  const std::tuple<const char*, double> CASES[]{
+      {"CasinoWar", 0.45}, {"Sicbo", 0.41},         {"PokerBo", 0.22},     {"VideoPoker", 0.2},
+      {"Morvane", 0.47},   {"Stud5", 0.47},         {"TexasHoldem", 0.47}, {"OmahaPoker", 0.25},
+      {"BanLuck", 0},      {"ThreeCardPoker", 0.23}};
+  RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+    std::optional<double> loading;
+    for (const auto& [table, seconds] : CASES) {
+      app.Settle();
+      MySceneManager::LoadSceneFromName(table);
+      SecondsUntil(app, [&] { return app.Scene() == table; });
+      double waited = 0;
+      for (; waited < 3 && PanelMoney("userMoneyPanel") == "0"; waited += 1.0 / 60) {
+        app.Wait(1.0 / 60);
+      }
+      if (!loading) loading = waited - seconds;
+      EXPECT_NEAR(waited - *loading, seconds, 0.04) << table;
+    }
+  });
+}
+
+// A table that builds no chips as it opens keeps the chip bar's strip and arrows out of sight
+// through its opening: Nine Card Fortune Flush brings its chips only with the first colour.
+TEST(BaseGameScene, ATableWithoutChipsShowsNoChipBarAsItOpens) {
+  for (const char* table : {"BanLuck", "NineCardFortuneFlush", "HorseRace", "TexasHoldem",
+                            "OmahaPoker", "Stud5", "BlackjackTrainer"}) {
+    RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+      app.Open(table);
+      for (double waited = 0; waited < 1.5; waited += 0.05) {
+        ASSERT_FALSE(app.CanTap("higherChips") || app.CanTap("chipStrip"))
+            << table << " " << waited;
+        app.Wait(0.05);
+      }
+    });
+  }
+}
+
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
 // of the opening: Blackjack's, Spanish 21's, Bonus Six's, Four Card Poker's and High Card Flush's
 // with the chip bar, Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Casino

@@ -85,8 +85,9 @@ void SicboGameController::OnBoardChanged() {
   const Decimal laid = _board.Laid();
   // Chips on their way back keep the board from taps a moment.
   if (_board.IsOpen() && laid < _laid) _board.PauseTaps(TIME_TAKE_BACK);
+  // The board opens a moment before the money shows; only a bet laid meanwhile shows it sooner.
+  if (IsMoneyShown() || laid != _laid) UpdateBettingUI();
   _laid = laid;
-  UpdateBettingUI();
   if (_board.IsOpen()) ShowControls(true);
   if (!_board.IsLaying()) DimBetting(false);
 }
