@@ -57,5 +57,21 @@ TEST(BetLight, GoesToTheNextBetWhereEachTableTakesIt) {
   }
 }
 
+// Hi-Lo's felt marks no spot in play: its pay table lights the face-up card's row instead.
+TEST(BetLight, StaysOutOfSightAtHiLo) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    std::vector<std::string> seen{MarkedSpot({"anteSpot"})};
+    app.Tap("chip3");
+    for (const char* tap : {"", "deal"}) {
+      if (*tap) app.Tap(tap);
+      for (int frame = 0; frame < 100; ++frame) {
+        app.Wait(0.05);
+        if (seen.back() != MarkedSpot({"anteSpot"})) seen.push_back(MarkedSpot({"anteSpot"}));
+      }
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("none"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby
