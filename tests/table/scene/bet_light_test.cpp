@@ -10,7 +10,8 @@ namespace quenby {
 namespace {
 
 // Each table brings the light to the next bet either with its question, resting on the bet just
-// answered through the moment before it, or at once with the answer, ahead of the question.
+// answered until it comes, or at once with the answer, ahead of the question's pause. A question
+// that follows at once comes a frame after the answer, and the light with it.
 struct NextQuestion {
   const char* table;
   std::vector<std::string> taps;  // up to the answer
@@ -35,6 +36,8 @@ TEST(BetLight, GoesToTheNextBetWhereEachTableTakesIt) {
       {"Morvane", {"chip3"}, "ok", "anteSpot", "bonusSpot", true},
       {"PaiGowPoker", {"chip2"}, "ok", "anteSpot", "fortuneSpot", true},
       {"PaiGowPoker", {"chip2", "ok"}, "noBet", "fortuneSpot", "emperorSpot", true},
+      {"CrissCrossPoker", {"chip2"}, "ok", "anteAcrossSpot", "fiveCardSpot", true},
+      {"ThreeCardHoldem", {"chip2"}, "ok", "anteSpot", "pairSpot", true},
       {"StudPoker", {"chip3"}, "ok", "anteSpot", "sixCardSpot", false},
       {"FourCardPoker", {"chip3"}, "ok", "anteSpot", "aceUpSpot", false},
       {"UltimateTexasHoldem", {"chip3"}, "ok", "anteSpot", "tripsSpot", false},
