@@ -212,9 +212,11 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
   // The pause after an answer: the ante's, Fortune's and the High Hand's before whatever follows,
-  // with the light still on them; the later bets' before they are asked, with the light on them.
+  // with the light still on them until the next question comes; the later bets' before they are
+  // asked, with the light on them.
   const auto leaving = [](BetPhase bet, double seconds) {
     bet.leaveDelay = seconds;
+    bet.trailWaitsForNextQuestion = true;
     return bet;
   };
   const auto asked = [](BetPhase bet, double seconds) {

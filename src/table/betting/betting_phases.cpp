@@ -351,7 +351,8 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
     // of the question.
     const auto goOn = [this, next = *next, scaled] {
       const double askDelay = _plan.phases[next].askDelay.value_or(_plan.askDelay);
-      if (Phase().trailWaitsForNextQuestion) {
+      // A question that follows at once comes a frame later; the light comes with it.
+      if (Phase().trailWaitsForNextQuestion || askDelay <= 0) {
         return Wait(
             askDelay, [this, next] { Ask(next); }, scaled);
       }

@@ -28,6 +28,7 @@ SpotTableScene::SpotTableScene(Node node)
 }
 
 void SpotTableScene::MoveTrailTo(SpotId spot) {
+  if (!_hasTrail) return;
   _trail.MoveToPos(Chips()[spot].Place());
 }
 

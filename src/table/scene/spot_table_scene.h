@@ -165,6 +165,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BaseTrailController _trail{Find("trail")};
   // The trail stays on the spot of the last bet through the deal, until the hand moves it.
   bool _trailStaysAtDeal = false;
+  // A table whose felt marks no spot in play leaves the trail out of sight.
+  bool _hasTrail = true;
   // Seconds at normal speed after a chip is tapped before its spot writes the new total.
   double _tapAmountLag = 0;
   PayoutPanelController _payoutPanel{Find("payoutPanel")};

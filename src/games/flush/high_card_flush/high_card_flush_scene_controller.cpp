@@ -127,9 +127,11 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
       .dealReadsLastListed = true,
   };
   // The first offer comes a moment after the ante, as Flush does after All Or Nothing and Straight
-  // Flush after Second Chance; any other offer follows the one before at once.
+  // Flush after Second Chance; any other offer follows the one before at once. The light goes to
+  // each bet with its offer, so it rests on the bet just answered through that moment.
   SpotId before = Ante;
   for (BetPhase& phase : plan.phases) {
+    phase.trailWaitsForNextQuestion = true;
     if (!phase.enabled || phase.spot == SpotId(Ante)) continue;
     const bool isPaced = before == SpotId(Ante) ||
                          (before == SpotId(AllOrNothing) && phase.spot == SpotId(FlushBet)) ||

@@ -95,22 +95,24 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
                     .enterCaption = "Enter"};
   };
   // The ante's OK waits a moment before whatever follows it, and the Player's 6 is offered a
-  // moment after its spot is marked; the 9 Card Bonus follows at once.
+  // moment after its spot is marked; the 9 Card Bonus follows at once. The light goes to First 3
+  // and to the 9 Card Bonus with their questions, and to the Player's 6 ahead of its own.
   constexpr double MOMENT = 0.25;
   const bool first3 = _settingPanel.EnableFirst3Bet();
   const bool player6 = _settingPanel.EnablePlayer6Bet();
-  BetPhase player6Phase = side(Player6, "Player's 6", 2, player6);
-  player6Phase.askDelay = first3 ? MOMENT : 2 * MOMENT;
-  BetPhase bonusPhase = side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet());
-  bonusPhase.askDelay = first3 || player6 ? 0 : MOMENT;
   // The ante's OK keeps it as its last bet, in the wallet too, before the hand is dealt.
-  return {.phases = {{.spot = Ante,
-                      .name = "Ante",
-                      .lastBetSlot = 0,
-                      .lastBetFollowsConfirmed = true,
-                      .dealDelay = MOMENT},
-                     side(First3, "First 3", 1, first3),
-                     std::move(player6Phase),
+  BetPhase ante{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .lastBetFollowsConfirmed = true};
+  ante.leaveDelay = first3 ? 0 : MOMENT;
+  ante.trailWaitsForNextQuestion = first3 || !player6;
+  ante.dealDelay = first3 ? MOMENT : 0;
+  BetPhase first3Phase = side(First3, "First 3", 1, first3);
+  first3Phase.trailWaitsForNextQuestion = !player6;
+  BetPhase player6Phase = side(Player6, "Player's 6", 2, player6);
+  player6Phase.askDelay = MOMENT;
+  player6Phase.trailWaitsForNextQuestion = true;
+  BetPhase bonusPhase = side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet());
+  bonusPhase.askDelay = 0;
+  return {.phases = {std::move(ante), std::move(first3Phase), std::move(player6Phase),
                      std::move(bonusPhase)},
           .askDelay = MOMENT,
           .dealDelay = 0,

@@ -15,6 +15,8 @@ HiLoGameController::HiLoGameController(Node node) : SpotTableScene(node) {
   Pace({&_cardController, &_guessText});
   // Its opening lets a frame pass before its first pause.
   _opening.framesFirst = 1;
+  // The pay table's lit row shows where the hand stands; no light circles a spot.
+  _hasTrail = false;
   // The hand's stake, streak and best streak stand in for the bet while a hand is played.
   _betHiddenInHand = true;
   _multiplierPanel.SetActive(false);
