@@ -65,6 +65,10 @@ TEST(ResultSounds, EachPathIsHeardOnceInItsOrderAndAtItsMoment) {
       {"RedDog", "spread lost", {48, 28, 0}, {"chip2", "deal", "noRaise"}, 9, {{LOSE, 4.85}}},
       // Consecutive cards push: heard 2.15 s after the deal's 3.05 s, a frame before the banner.
       {"RedDog", "no spread", {48, 44}, {"chip2", "deal"}, 9, {{DRAW, 5.2}}},
+      // Casino War: the result comes 1 + 0.45 + 2.45 + 0.25 s after the dealer's card has turned
+      // (2.37 s after the tap), and neither banner makes a sound of its own.
+      {"CasinoWar", "player higher", {40, 16}, {"chip2", "ok", "noBet"}, 8, {{WIN, 6.5167}}},
+      {"CasinoWar", "dealer higher", {16, 40}, {"chip2", "ok", "noBet"}, 8, {{LOSE, 6.5167}}},
       // Nine Card Fortune Flush shows each bet's result in its own line and the wallet's rise,
       // and plays no result sound, whether the hand is raised or folded.
       {"NineCardFortuneFlush",
