@@ -453,6 +453,12 @@ TEST(Spanish21SceneController, CountsABustedDouble) {
 const std::vector<std::string> OPENING{"chip2", "ok",    "noBet", "noBet",
                                        "noBet", "noBet", "noBet", "noBet"};
 
+// Stacks the deck with these cards and lays the bets of the opening, which deals them.
+void DealAfterTheBets(lab::Driver& app, const std::string& cards) {
+  app.Cards(Ids(cards));
+  for (const std::string& step : OPENING) app.Play({step});
+}
+
 // The deal's pause runs from its first card and does not wait for the last to land: the light
 // comes to the first hand that long after the last bet, once the pause before the deal is over.
 // Blackjack Switch first moves its ante to the first hand, and its light goes to Bet the Bust when
@@ -515,8 +521,7 @@ TEST(Spanish21SceneController, ABetBeyondTheAnteGivesTheSideBetsASecond) {
 // is refused and the player is offered chips.
 TEST(Spanish21SceneController, InsuranceNeedsAWholeAnteInTheBankroll) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("As Ks 9s 8s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "As Ks 9s 8s");
     ASSERT_TRUE(app.CanTap("insure"));
     app.SetBankroll(7);
     app.Tap("insure");
@@ -599,8 +604,7 @@ TEST(Spanish21SceneController, AHandGivenUpIsCountedAtTheRoundsEnd) {
                {"9s 8d Ks 6c 2s", {"nobust", "double", "rescue"}, 1}};
   for (const auto& c : cases) {
     AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
-      app.Cards(Ids(c.cards));
-      for (const std::string& step : OPENING) app.Play({step});
+      DealAfterTheBets(app, c.cards);
       for (size_t i = 0; i + 1 < c.steps.size(); ++i) app.Play({c.steps[i]});
       app.Tap(c.steps.back());
       app.Wait(0.1);
@@ -617,8 +621,7 @@ TEST(Spanish21SceneController, AHandGivenUpIsCountedAtTheRoundsEnd) {
 // round is settled.
 TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "9d 8c 8s 8h Ks 7s");
     app.Play({"nobust"});
     // The light goes with the play to the first hand of the split as the pair moves apart.
     app.Tap("split");
@@ -670,8 +673,7 @@ TEST(Spanish21SceneController, NoCardEverLiesOnAHandsValue) {
       RunApp({.table = "Spanish21", .dataFolder = data.Path(), .width = width, .height = height},
              [&](lab::Driver& app) {
                app.SetBankroll(1000);
-               app.Cards(Ids(round.cards));
-               for (const std::string& step : OPENING) app.Play({step});
+               DealAfterTheBets(app, round.cards);
                app.Play({"nobust"});
                EXPECT_THAT(CardsOnValuesThrough(app, round.taps, 14), testing::IsEmpty());
              });
@@ -718,8 +720,7 @@ TEST(Spanish21SceneController, FourSplitHandsKeepTheirStakesOnTheFelt) {
 // A Super Bonus's ten piles, laid left of the ante, leave the hand's value clear.
 TEST(Spanish21SceneController, ASuperBonusLeavesTheHandsValueClear) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("7d 9c 7s 7s 7s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "7d 9c 7s 7s 7s");
     app.Play({"nobust"});
     app.Tap("hit");
     std::vector<std::string> covered;
@@ -738,8 +739,7 @@ TEST(Spanish21SceneController, ASuperBonusLeavesTheHandsValueClear) {
 // hands three seconds before the first of them is played.
 TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "9d 8c 8s 8h Ks 7s");
     app.Play({"nobust"});
     const Vec2 first = *CardPlace(Ids("8s")[0]);
     const Vec2 second = *CardPlace(Ids("8h")[0]);
@@ -786,8 +786,7 @@ TEST(Spanish21SceneController, TheAntesSpotFadesOutAsItsBetGoesToOtherHands) {
 // its second card.
 TEST(Spanish21SceneController, ASplitPairIsHeardCardByCard) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "9d 8c 8s 8h Ks 7s");
     app.Play({"nobust"});
     const EffectsHeard heard;
     app.Tap("split");
@@ -834,8 +833,7 @@ TEST(Spanish21SceneController, PacesEachDecision) {
                         {"9d 8c 8s 8h Ks 7s", {"split"}, "stand", "stand", 0.3}};
   for (const Case& c : cases) {
     AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
-      app.Cards(Ids(c.cards));
-      for (const std::string& step : OPENING) app.Play({step});
+      DealAfterTheBets(app, c.cards);
       app.Play({"nobust"});
       for (const std::string& step : c.steps) app.Play({step});
       app.Tap(c.decision);
@@ -848,8 +846,7 @@ TEST(Spanish21SceneController, PacesEachDecision) {
 // stand would take it; the light then moves on, and the next hand's buttons come 0.3 s later.
 TEST(Spanish21SceneController, ADoubledHandKeepsTheLightUntilItStands) {
   AtTable(BlackjackVariant::FreeBetBlackjack, [](lab::Driver& app) {
-    app.Cards(Ids("9d 8c 8s 8h 4s 7s 5c"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "9d 8c 8s 8h 4s 7s 5c");
     app.Play({"nobust", "freesplit"});
     app.Tap("double");
     const double stands = 0.75 + 1.35 + 0.75 + 0.23;
@@ -865,8 +862,7 @@ TEST(Spanish21SceneController, ADoubledHandKeepsTheLightUntilItStands) {
 // been settled.
 TEST(Spanish21SceneController, SettlesTheHandsOneByOne) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "9d 8c 8s 8h Ks 7s");
     app.Play({"nobust", "split", "stand"});
     app.Tap("stand");
     const auto says = [](const char* label, const char* text) {
@@ -1097,8 +1093,7 @@ TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {
   for (const Case& c :
        {Case{"9s 8s Ts 2s Kc", "double", "Kc"}, Case{"9s 8s Ts 6s Kh", "hit", "Kh"}}) {
     AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
-      app.Cards(Ids(c.cards));
-      for (const std::string& step : OPENING) app.Play({step});
+      DealAfterTheBets(app, c.cards);
       app.Play({"nobust"});
       app.Tap(c.step);
       const Node scene = BaseGameScene::Instance->GetNode();
@@ -1251,8 +1246,7 @@ TEST(Spanish21SceneController, AsksBetTheBustAsTheOtherSideBetsAreAsked) {
     EXPECT_EQ(std::get<0>(button("betdone")), std::get<0>(confirm));
   });
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("As 7d Ks 6c"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "As 7d Ks 6c");
     EXPECT_TRUE(app.Shows("Dealer have ace!"));
   });
 }
@@ -1494,8 +1488,7 @@ TEST(Spanish21SceneController, ASkippedSideBetPassesItsTurnOnAMomentLater) {
 // Bet the Bust keeps Cancel beside Clear once chips lie on it; Cancel gives them back.
 TEST(Spanish21SceneController, CancelsALaidBetTheBust) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("9s 8d Ks 6c"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "9s 8d Ks 6c");
     const Decimal before = app.Bankroll();
     app.Play({"betthebust", "chip2"});
     EXPECT_TRUE(app.CanTap("clearbet"));
@@ -1520,8 +1513,7 @@ TEST(Spanish21SceneController, BetTheBustSwitchedOffWhileAskedKeepsItsSpot) {
   for (const bool beforeChips : {true, false}) {
     AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
       // The dealer shows a 6 and busts on the king; the player stands on 19.
-      app.Cards(Ids("6s Ks Ts 9s Kc"));
-      for (const std::string& step : OPENING) app.Play({step});
+      DealAfterTheBets(app, "6s Ks Ts 9s Kc");
       if (beforeChips) flipBetTheBust(app);
       app.Play({"betthebust", "chip3"});
       if (!beforeChips) flipBetTheBust(app);
@@ -1643,8 +1635,7 @@ TEST(Spanish21SceneController, TakesABustedHandBeforeTheDealerPlays) {
 // Once its chips are gone, a busted hand's spot fades from the felt; it is back for the next bet.
 TEST(Spanish21SceneController, FadesABustedHandsSpot) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("6s Ks Ts 5c Kc 5h"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "6s Ks Ts 5c Kc 5h");
     app.Play({"nobust"});
     const Node ante = BaseGameScene::Instance->Find("anteSpot");
     EXPECT_EQ(ante.Get("opacity").AsDouble(), 1);
@@ -1664,8 +1655,7 @@ TEST(Spanish21SceneController, FadesABustedHandsSpot) {
 // in; at rest only the spots of the hands in play stand, and the table's clearing fades them out.
 TEST(Spanish21SceneController, ASplitHandsSpotFadesInAndOut) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("9d 7c 8s 8h 8d 8c 3s 4h 5h 2s 4c 3d 2c 5d 4d"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "9d 7c 8s 8h 8d 8c 3s 4h 5h 2s 4c 3d 2c 5d 4d");
     app.Play({"nobust"});
     const auto opacity = [](const char* spot) {
       const Node node = BaseGameScene::Instance->Find(spot);
@@ -1835,8 +1825,7 @@ TEST(Spanish21SceneController, Caribbean21InsuranceSpotFadesInAndOut) {
 TEST(Spanish21SceneController, ADoubleOnTheLastHandStandsAMomentAfterItsValue) {
   for (const bool doubles : {false, true}) {
     AtTable(BlackjackVariant::FreeBetBlackjack, [&](lab::Driver& app) {
-      app.Cards(Ids("8s 9d 5s 3h 2c"));
-      for (const std::string& step : OPENING) app.Play({step});
+      DealAfterTheBets(app, "8s 9d 5s 3h 2c");
       app.Play({"nobust"});
       app.Tap(doubles ? "double" : "stand");
       const double dealerShown = 0.9 + (doubles ? 0.75 + 1.35 + 0.75 + 0.23 : 0);
@@ -1929,8 +1918,7 @@ TEST(Spanish21SceneController, AFewChipsLeavingTogetherAreHeardOnce) {
 // of a second apart, and the felt shows no more than the hand was paid; the piles go home with it.
 TEST(Spanish21SceneController, LaysTheSuperBonusInTenPiles) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("7s Ks 7c 7d 7h"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "7s Ks 7c 7d 7h");
     app.Play({"nobust"});
     app.Tap("hit");
     const auto piles = [] {
@@ -2123,8 +2111,7 @@ TEST(Spanish21SceneController, ASurrenderedBetStaysOnTheBetPanelUntilTheTableIsC
 // The insurance's chips are laid as it is taken, and the money panels count it half a second later.
 TEST(Spanish21SceneController, TheInsuranceReachesThePanelsHalfASecondAfterItsChips) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("As Ks 9s 8s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "As Ks 9s 8s");
     app.WaitFor([&] { return app.CanTap("insure"); });
     ASSERT_EQ(PanelMoney("currentBetPanel"), "10");
     ASSERT_EQ(PanelMoney("userMoneyPanel"), "988");
@@ -2142,8 +2129,7 @@ TEST(Spanish21SceneController, TheInsuranceReachesThePanelsHalfASecondAfterItsCh
 // A won insurance reaches the balance 0.6 s after its chips set off for home.
 TEST(Spanish21SceneController, AWonInsuranceReachesTheBalanceOnceItsChipsHaveCome) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("As Ks 9s 8s"));
-    for (const std::string& step : OPENING) app.Play({step});
+    DealAfterTheBets(app, "As Ks 9s 8s");
     app.WaitFor([&] { return app.CanTap("insure"); });
     app.Tap("insure");
     const Text balance = BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText");
