@@ -62,8 +62,9 @@ void PokerSeatController::SetSpeed(double speed) {
 }
 
 void PokerSeatController::SetTiming(const Stud5Constant& constant, Node potMoneyTrans) {
+  // The badge's fade-in time serves its fading out as well.
   for (const auto& seat : _seats) {
-    seat->SetSpeedAction(constant.timeFadeInShowActionItem, constant.timeFadeOutShowActionItem,
+    seat->SetSpeedAction(constant.timeFadeInShowActionItem, constant.timeFadeInShowActionItem,
                          constant.easeInShowActionItem, constant.easeOutShowActionItem,
                          constant.timePotMoneyItemMoveFromSeatToPot, potMoneyTrans);
   }
