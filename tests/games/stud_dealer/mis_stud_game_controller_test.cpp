@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "app/start/my_scene_manager.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
@@ -46,6 +47,21 @@ TEST(MisStudGameController, StartsTheRoundClockAWhileAfterItOpens) {
       app.Wait(1.0 / 60);
     }
     EXPECT_NEAR(clocked - opened, 1.25 * 60, 1);
+  });
+}
+
+// The ante's chips set off a frame after the tap, a tenth of a second apart, each one heard; Last
+// Bet's 44 is seven chips.
+TEST(MisStudGameController, LaysTheAntesChipsATenthOfASecondApart) {
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    UserController::GetInstance().SetLastBet(0, 44);
+    const EffectsHeard heard;
+    const std::vector<double> setOff = ChipsSettingOff(app, "lastBet");
+    ASSERT_EQ(setOff.size(), 7U);
+    EXPECT_LT(setOff[0], 0.05);
+    for (size_t i = 1; i < setOff.size(); ++i) EXPECT_NEAR(setOff[i] - setOff[i - 1], 0.1, 0.02);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), setOff.size());
   });
 }
 
