@@ -567,6 +567,29 @@ TEST(SicboGameController, TakesNoTapJustAfterABetIsTakenBack) {
   });
 }
 
+// Meanwhile nothing else of the table takes a tap either: Start, the modes and the chips wait too,
+// and clearing a board with nothing on it keeps the table waiting as long.
+TEST(SicboGameController, TheWholeTableWaitsForChipsTakenBack) {
+  AtTable([](lab::Driver& app) {
+    const Node chipBar = Scenes::Root().Find("chipBar");
+    app.Play({"chip3", "big", "small", "even", "removeBets"});
+    for (const char* control : {"big", "start", "removeBets", "chip1"}) app.Tap(control);
+    EXPECT_EQ(chipBar.Get("selected").AsInt(), 3);
+    app.Wait(0.3);
+    EXPECT_TRUE(app.CanTap("start")) << "no roll was started";
+    // Still taking bets back: the tap on the mode's button went unheeded.
+    app.Tap("small");
+    EXPECT_EQ(Scenes::Root().Find("small").Get("amount").AsString(), "");
+    app.Play({"removeBets", "even"});
+    EXPECT_TRUE(Laid(app, 0));
+    app.Tap("removeBets");
+    app.Tap("lastBet");
+    EXPECT_TRUE(Laid(app, 0));
+    app.Tap("lastBet");
+    EXPECT_TRUE(Laid(app, 14 * 3));
+  });
+}
+
 // A bet taken back leaves its slot as bare as one never bet on, from the next frame.
 TEST(SicboGameController, ASlotTakenBackIsBareAtOnce) {
   AtTable([](lab::Driver& app) {
@@ -606,6 +629,9 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
     app.Step();
     EXPECT_EQ(first.Get("look").AsString(), "bet");
     EXPECT_EQ(last.Get("look").AsString(), "");
+    // The buttons and the chips stand at half strength meanwhile.
+    EXPECT_EQ(Scenes::Root().Find("actionBar").Get("dimmed").AsDouble(), 0.5);
+    EXPECT_EQ(Scenes::Root().Find("chipBar").Get("opacity").AsDouble(), 0.5);
     app.Wait(0.25);
     // The bet panel is on its way to the whole of it from the start.
     const std::string shown = BetPanel(app);
