@@ -67,10 +67,10 @@ SicboGameController::SicboGameController(Node node)
   OnClick("doubleBet", [this] {
     if (IsBlocked()) return;
     SoundManager::PlayButtonTapSound();
-    // On an empty board it lays the last bet.
+    // On an empty board it lays the last bet and leaves the mode; with one bet it doubles it.
     const bool wasEmpty = _board.IsEmpty();
     _board.ToggleDouble();
-    ShowLastBetAhead(wasEmpty);
+    ShowLaying(wasEmpty);
   });
   // The bar comes up at once; the board takes taps once the money shows.
   ShowAnimStartGame();
@@ -113,6 +113,14 @@ Sequence SicboGameController::Unblock(double seconds) {
   if (_board.IsOpen()) ShowControls(true);
 }
 
+// Slots being laid in turn leave Start on offer from the first, and the bar, the modes and the
+// chips dimmed and deaf until the last.
+void SicboGameController::ShowLaying(bool isLastBet) {
+  ShowLastBetAhead(isLastBet);
+  ShowControls(true);
+  if (_board.IsLaying()) DimBetting(true);
+}
+
 // The chip bar and the buttons stand dimmed while chips are on their way.
 void SicboGameController::DimBetting(bool isDim) {
   const double alpha = isDim ? 0.5 : 1;
@@ -150,9 +158,7 @@ void SicboGameController::ShowControls(bool isBetting) {
   const auto lay = [this](void (SlotBoard::*layBets)()) {
     return [this, layBets] {
       (_board.*layBets)();
-      ShowLastBetAhead(layBets == &SlotBoard::PlaceLastBet);
-      ShowControls(true);
-      if (_board.IsLaying()) DimBetting(true);
+      ShowLaying(layBets == &SlotBoard::PlaceLastBet);
     };
   };
   std::vector<Choice> choices{

@@ -47,6 +47,8 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   Sequence Unblock(double seconds);
   // The last bet's whole shows on the bet panel as its chips begin to be laid.
   void ShowLastBetAhead(bool isLastBet);
+  // After a tap that may have begun laying slots in turn.
+  void ShowLaying(bool isLastBet);
 
   SicboServer _server{*this};
   BaseSettingPanel _settings;
