@@ -380,5 +380,36 @@ TEST(SlotMachine, TheSwellingWinLeavesItsHeadingInSight) {
   });
 }
 
+// The bulbs blink, all together and starting dark, every half second from the popup's start until
+// it is first hidden; after that only a spin's chase moves them, and they stay where it stops.
+TEST(SlotMachine, TheBulbsBlinkOnlyUntilThePopupIsFirstHidden) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Tap("slotMachine");
+    const Node lights = Scenes::FunctionCanvas().Find("lights");
+    const int bulbs = lights.Get("count").AsInt();
+    std::vector<int> blinks;
+    // Halfway through each blink.
+    app.Wait(0.25);
+    for (int step = 0; step < 4; ++step) {
+      blinks.push_back(lights.Get("litCount").AsInt());
+      app.Wait(0.5);
+    }
+    EXPECT_EQ(blinks, (std::vector<int>{0, bulbs, 0, bulbs}));
+    app.Play({"closeSlot", "slotMachine"});
+    const int shown = lights.Get("litCount").AsInt();
+    for (int step = 0; step < 4; ++step) {
+      app.Wait(0.5);
+      EXPECT_EQ(lights.Get("litCount").AsInt(), shown) << step;
+    }
+    Pull(app);
+    app.Settle();
+    const auto chaseStop =
+        std::pair(lights.Get("firstLit").AsInt(), lights.Get("litCount").AsInt());
+    EXPECT_EQ(chaseStop.second, 4);
+    app.Wait(2);
+    EXPECT_EQ(std::pair(lights.Get("firstLit").AsInt(), lights.Get("litCount").AsInt()), chaseStop);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

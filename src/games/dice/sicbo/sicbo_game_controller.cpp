@@ -51,22 +51,26 @@ SicboGameController::SicboGameController(Node node)
   // a second after it.
   _opening = {.beforeChips = 0, .beforeMoney = 0.41, .beforeOpen = 1, .opensFirst = true};
   OnClick("removeBets", [this] {
+    if (IsBlocked()) return;
     SoundManager::PlayButtonTapSound();
     // With one bet or none, the button clears the board at once, and the bar and chips dim
     // while the chips fly back.
     const bool clears = !_board.IsDeleting() && _board.BetCount() <= 1;
     _board.ToggleDelete();
     if (clears) {
+      // An empty board is cleared too, and the table waits as if chips were on their way.
+      BlockTaps(TIME_TAKE_BACK);
       DimBetting(true);
       After(TIME_TAKE_BACK, [this] { DimBetting(false); });
     }
   });
   OnClick("doubleBet", [this] {
+    if (IsBlocked()) return;
     SoundManager::PlayButtonTapSound();
-    // On an empty board it lays the last bet.
+    // On an empty board it lays the last bet and leaves the mode; with one bet it doubles it.
     const bool wasEmpty = _board.IsEmpty();
     _board.ToggleDouble();
-    ShowLastBetAhead(wasEmpty);
+    ShowLaying(wasEmpty);
   });
   // The bar comes up at once; the board takes taps once the money shows.
   ShowAnimStartGame();
@@ -84,7 +88,7 @@ void SicboGameController::OnOpened() {
 void SicboGameController::OnBoardChanged() {
   const Decimal laid = _board.Laid();
   // Chips on their way back keep the board from taps a moment.
-  if (_board.IsOpen() && laid < _laid) _board.PauseTaps(TIME_TAKE_BACK);
+  if (_board.IsOpen() && laid < _laid) BlockTaps(TIME_TAKE_BACK);
   // The board opens a moment before the money shows; only a bet laid meanwhile shows it sooner.
   if (IsMoneyShown() || laid != _laid) UpdateBettingUI();
   _laid = laid;
@@ -95,6 +99,26 @@ void SicboGameController::OnBoardChanged() {
 void SicboGameController::ShowLastBetAhead(bool isLastBet) {
   _lastBetShown = isLastBet && _board.IsLaying() ? _board.StoredLastBet().Total() : Decimal();
   if (_lastBetShown > 0) _currentBetMoneyPanel.UpdateMoneyValue(_lastBetShown);
+}
+
+void SicboGameController::BlockTaps(double seconds) {
+  _board.PauseTaps(seconds);
+  _blocker.Stop();
+  _blocker = Unblock(seconds);
+}
+
+Sequence SicboGameController::Unblock(double seconds) {
+  co_await Wait(seconds);
+  _blocker = {};
+  if (_board.IsOpen()) ShowControls(true);
+}
+
+// Slots being laid in turn leave Start on offer from the first, and the bar, the modes and the
+// chips dimmed and deaf until the last.
+void SicboGameController::ShowLaying(bool isLastBet) {
+  ShowLastBetAhead(isLastBet);
+  ShowControls(true);
+  if (_board.IsLaying()) DimBetting(true);
 }
 
 // The chip bar and the buttons stand dimmed while chips are on their way.
@@ -134,9 +158,7 @@ void SicboGameController::ShowControls(bool isBetting) {
   const auto lay = [this](void (SlotBoard::*layBets)()) {
     return [this, layBets] {
       (_board.*layBets)();
-      ShowLastBetAhead(layBets == &SlotBoard::PlaceLastBet);
-      ShowControls(true);
-      if (_board.IsLaying()) DimBetting(true);
+      ShowLaying(layBets == &SlotBoard::PlaceLastBet);
     };
   };
   std::vector<Choice> choices{
@@ -148,8 +170,11 @@ void SicboGameController::ShowControls(bool isBetting) {
     choices.push_back(Choice::Main("start", "Start", [this] { OnClickStart(); }));
   }
   const ButtonSlots places{"doubleAll", "lastBet start"};
-  if (_board.IsLaying()) {
-    _buttons.ShowDimmed(places, std::move(choices));
+  // Laying slots, the bar stands at half strength; otherwise a table that takes no taps looks as
+  // it did.
+  constexpr double HALF = 0.5;
+  if (IsBlocked()) {
+    _buttons.ShowDimmed(places, std::move(choices), "", _board.IsLaying() ? HALF : 1);
   } else {
     _buttons.Show(places, std::move(choices));
   }

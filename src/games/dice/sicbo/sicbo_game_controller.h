@@ -19,7 +19,10 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
  private:
   void OnOpened() override;
   bool OffersJackpot() const override { return false; }
-  void OnChipBetClick(Decimal amount) override { _board.SelectChip(amount); }
+  // A chip is picked only while the table takes taps.
+  void OnChipBetClick(Decimal amount) override {
+    if (!IsBlocked()) _board.SelectChip(amount);
+  }
   Decimal GetLaidBet() const override { return _board.Laid(); }
   // The bet panel goes as the dice are thrown.
   // While the last bet is laid, it shows the whole of it from the start.
@@ -37,8 +40,15 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   void ShowControls(bool isBetting);
   void ShowAnimStartGame();
   void DimBetting(bool isDim);
+  // The whole table, its buttons and chips with the board, takes no tap: before the board first
+  // opens, while slots are laid in turn, and a moment after chips are taken back.
+  bool IsBlocked() const { return !_board.IsOpen() || _board.IsLaying() || _blocker.IsRunning(); }
+  void BlockTaps(double seconds);
+  Sequence Unblock(double seconds);
   // The last bet's whole shows on the bet panel as its chips begin to be laid.
   void ShowLastBetAhead(bool isLastBet);
+  // After a tap that may have begun laying slots in turn.
+  void ShowLaying(bool isLastBet);
 
   SicboServer _server{*this};
   BaseSettingPanel _settings;
@@ -49,6 +59,7 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   SicboDiceShaker _shaker{Find("diceShaker")};
   BoardWinBanner _winBanner{Find("boardWin")};
   Task _step;
+  Task _blocker;
   // What lay on the board when it last changed, which tells a bet taken back.
   Decimal _laid;
   // The last bet being laid, which the bet panel shows ahead of its chips.

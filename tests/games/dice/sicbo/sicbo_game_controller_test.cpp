@@ -567,6 +567,29 @@ TEST(SicboGameController, TakesNoTapJustAfterABetIsTakenBack) {
   });
 }
 
+// Meanwhile nothing else of the table takes a tap either: Start, the modes and the chips wait too,
+// and clearing a board with nothing on it keeps the table waiting as long.
+TEST(SicboGameController, TheWholeTableWaitsForChipsTakenBack) {
+  AtTable([](lab::Driver& app) {
+    const Node chipBar = Scenes::Root().Find("chipBar");
+    app.Play({"chip3", "big", "small", "even", "removeBets"});
+    for (const char* control : {"big", "start", "removeBets", "chip1"}) app.Tap(control);
+    EXPECT_EQ(chipBar.Get("selected").AsInt(), 3);
+    app.Wait(0.3);
+    EXPECT_TRUE(app.CanTap("start")) << "no roll was started";
+    // Still taking bets back: the tap on the mode's button went unheeded.
+    app.Tap("small");
+    EXPECT_EQ(Scenes::Root().Find("small").Get("amount").AsString(), "");
+    app.Play({"removeBets", "even"});
+    EXPECT_TRUE(Laid(app, 0));
+    app.Tap("removeBets");
+    app.Tap("lastBet");
+    EXPECT_TRUE(Laid(app, 0));
+    app.Tap("lastBet");
+    EXPECT_TRUE(Laid(app, 14 * 3));
+  });
+}
+
 // A bet taken back leaves its slot as bare as one never bet on, from the next frame.
 TEST(SicboGameController, ASlotTakenBackIsBareAtOnce) {
   AtTable([](lab::Driver& app) {
@@ -597,29 +620,42 @@ TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
 }
 
 // The fourteen slots of the first last bet are laid in turn over about half a second, and the board
-// takes no tap, nor Start its tap, until they all lie.
+// takes no tap, nor Start its tap, until they all lie. Double a Bet on an empty board lays it too,
+// out of its mode at once.
 TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
-  AtTable([](lab::Driver& app) {
-    const Node first = Scenes::Root().Find("big");
-    const Node last = Scenes::Root().Find("double3");
-    app.Tap("lastBet");
-    app.Step();
-    EXPECT_EQ(first.Get("look").AsString(), "bet");
-    EXPECT_EQ(last.Get("look").AsString(), "");
-    app.Wait(0.25);
-    // The bet panel is on its way to the whole of it from the start.
-    const std::string shown = BetPanel(app);
-    EXPECT_NE(shown, "");
-    EXPECT_NE(shown, "0");
-    app.Tap("small");
-    app.Tap("start");
-    EXPECT_EQ(last.Get("look").AsString(), "");
-    app.Wait(0.75);
-    EXPECT_EQ(last.Get("look").AsString(), "bet");
-    EXPECT_TRUE(app.CanTap("doubleAll")) << "no roll was started";
-    EXPECT_TRUE(app.CanTap("start"));
-    EXPECT_TRUE(Laid(app, 14 * 3));
-  });
+  for (const char* button : {"lastBet", "doubleBet"}) {
+    SCOPED_TRACE(button);
+    AtTable([button](lab::Driver& app) {
+      const Node first = Scenes::Root().Find("big");
+      const Node last = Scenes::Root().Find("double3");
+      app.Tap(button);
+      app.Step();
+      EXPECT_EQ(first.Get("look").AsString(), "bet");
+      EXPECT_EQ(last.Get("look").AsString(), "");
+      EXPECT_FALSE(Scenes::Root().Find("boardModes").Get("doubling").AsBool());
+      // Start is offered from the first slot, and it, the other buttons and the chips stand at
+      // half strength meanwhile.
+      const Node bar = Scenes::Root().Find("actionBar");
+      EXPECT_TRUE(app.Shows("Start"));
+      EXPECT_TRUE(bar.Get("deaf").AsBool());
+      EXPECT_EQ(bar.Get("dimmed").AsDouble(), 0.5);
+      EXPECT_EQ(Scenes::Root().Find("chipBar").Get("opacity").AsDouble(), 0.5);
+      EXPECT_EQ(Scenes::Root().Find("boardModes").Get("opacity").AsDouble(), 0.5);
+      app.Wait(0.25);
+      // The bet panel is on its way to the whole of it from the start.
+      const std::string shown = BetPanel(app);
+      EXPECT_NE(shown, "");
+      EXPECT_NE(shown, "0");
+      app.Tap("small");
+      app.Tap("start");
+      EXPECT_EQ(last.Get("look").AsString(), "");
+      app.Wait(0.75);
+      EXPECT_EQ(last.Get("look").AsString(), "bet");
+      EXPECT_TRUE(app.CanTap("doubleAll")) << "no roll was started";
+      EXPECT_TRUE(app.CanTap("start"));
+      EXPECT_TRUE(Laid(app, 14 * 3));
+    });
+  }
 }
 
 // A bet's chips set off at once, each to a point of its own in the slot. They stay as they landed
