@@ -7,6 +7,8 @@ Box {
 
     property string text
     property bool side: false
+    // A small spot squeezed between others may write its name smaller.
+    property real captionSize: 23
     // Tells the lab's layout checks that this is a spot.
     readonly property bool spotRing: true
 
@@ -21,7 +23,7 @@ Box {
         anchors.horizontalCenter: parent.horizontalCenter
         y: ring.height + 8
         color: ring.side ? Theme.brass : Theme.ivory
-        font.pixelSize: 23
+        font.pixelSize: ring.captionSize
         text: ring.text
     }
 }

@@ -226,7 +226,12 @@ void VideoPokerClient::ShowDrawButtons(bool canDraw) {
     choices.push_back(
         {.name = "seePays", .caption = "See Pays", .action = [this] { OnClickSeePay(); }});
   }
-  if (canDraw) choices.push_back(Choice::Main("draw", "Draw", [this] { OnClickStartGame(); }));
+  if (canDraw) {
+    // The draw takes the buttons away itself, a moment after its tap.
+    Choice draw = Choice::Main("draw", "Draw", [this] { OnClickStartGame(); });
+    draw.staysAtTap = true;
+    choices.push_back(std::move(draw));
+  }
   _buttons.Show(SLOTS, std::move(choices));
 }
 

@@ -157,7 +157,7 @@ void ButtonGroup::OnTap(size_t place) {
   if (heard && !choice.heardWhenTaken) SoundManager::PlayButtonTapSound();
   if (choice.cost > 0 && !_canAfford(choice.cost)) return;
   if (heard && choice.heardWhenTaken) SoundManager::PlayButtonTapSound();
-  HideAll();
+  if (!choice.staysAtTap) HideAll();
   choice.action();
 }
 

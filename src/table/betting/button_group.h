@@ -1,6 +1,6 @@
 // The buttons that the player may tap now (QML: ActionBar). A tap takes the whole group away before
-// its action runs, so nothing is decided twice, and a choice that costs chips is refused, with the
-// group left standing, unless the bankroll covers it.
+// its action runs, so nothing is decided twice, unless its choice stays at its tap; a choice that
+// costs chips is refused, with the group left standing, unless the bankroll covers it.
 #pragma once
 
 #include <functional>
@@ -27,6 +27,9 @@ struct Choice {
   bool silent = false;
   // Its tap is heard only once the bankroll covers its cost: a refused one is silent.
   bool heardWhenTaken = false;
+  // The group stands on after its tap, until the table takes it away; the table then ignores a
+  // second tap itself.
+  bool staysAtTap = false;
 
   static Choice Main(std::string name, std::string caption, std::function<void()> action);
   // The main button of a bet, with its cost after the caption.

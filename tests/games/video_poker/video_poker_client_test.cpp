@@ -126,6 +126,27 @@ TEST(VideoPokerClient, TellsAHandAtItsPace) {
   }
 }
 
+// The draw button stands a frame and a tenth past its tap, and a second tap in that time draws
+// nothing more.
+TEST(VideoPokerClient, TheDrawButtonGoesAMomentAfterItsTap) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"okRebuy"});
+    app.Settle();
+    app.Cards(Ids("2s 7h 9c 4d Ks 3s 8c Td Qh 5d"));
+    app.Tap("deal");
+    app.Settle();
+    app.Tap("draw");
+    app.Wait(0.09);
+    EXPECT_TRUE(app.CanTap("draw"));
+    app.Tap("draw");
+    app.Wait(0.05);
+    EXPECT_FALSE(app.CanTap("draw"));
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("deal"));
+  });
+}
+
 // The machine and its buttons come up from clear over a second and a half as the table opens; the
 // buttons of the hold and of the next round come up again over three tenths.
 TEST(VideoPokerClient, TheMachineAndItsButtonsComeUpFromClear) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/store/player_pref_key.h"
+#include "engine/core/store.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
 
@@ -40,10 +42,20 @@ std::vector<NameOnCard> NamesOnCards() {
 const std::vector<std::string> TAKEN = {"ok",  "noBet", "raise", "play",     "raise1",
                                         "bet", "stand", "check", "revealAll"};
 
-class HandNameSlide : public testing::TestWithParam<std::string> {};
+// A table, and the rule set stored for it where it is not the first.
+struct SlideCase {
+  std::string table;
+  int variant = 0;
+};
+
+class HandNameSlide : public testing::TestWithParam<SlideCase> {};
 
 TEST_P(HandNameSlide, KeepsOffCardsAtRest) {
-  RunApp({.table = GetParam()}, [&](lab::Driver& app) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, GetParam().variant);
+  });
+  RunApp({.table = GetParam().table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
     app.Settle();
     if (app.CanTap("chip3")) app.Tap("chip3");
     // The name's place over the card each frame that it lay on a card, by the card's place.
@@ -71,8 +83,13 @@ TEST_P(HandNameSlide, KeepsOffCardsAtRest) {
 // A name on the right of its cards once slid in over them from their side, and a seat's result at
 // Ban Luck rose into its panel over the seat's cards.
 INSTANTIATE_TEST_SUITE_P(Tables, HandNameSlide,
-                         testing::Values("Boston5", "ThreeCardPoker", "PokerWar", "BanLuck"),
-                         [](const auto& info) { return info.param; });
+                         testing::Values(SlideCase{"Boston5"}, SlideCase{"ThreeCardPoker"},
+                                         SlideCase{"PokerWar"}, SlideCase{"BanLuck"},
+                                         // DJ Wild
+                                         SlideCase{"UltimateTexasHoldem", 6}),
+                         [](const auto& info) {
+                           return info.param.table + std::to_string(info.param.variant);
+                         });
 
 }  // namespace
 }  // namespace quenby

@@ -13,6 +13,16 @@ SpotTable {
         span: 80
     }
 
+    // A split hand's doubled stake lies on a smaller spot between the hand's own and the next, with
+    // its name written small enough to pass between the two hands' rings and its stake above the
+    // hands' names.
+    component SplitDoubleSpot: PassingSpot {
+        width: 60
+        height: 60
+        captionSize: 17
+        amountGap: 30
+    }
+
     // A split hand's spot fades in as the hand is made and out as it goes, whether or not chips
     // lie on it at that moment.
     component HandSpot: PassingSpot {
@@ -67,17 +77,17 @@ SpotTable {
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; winRoom: 360; winRows: 2; winRowStep: 70; winGap: 6; winChipScale: 0.7; winDx: -300; winDy: -35; winRoomForStacksOnly: true; visible: amount !== "" || opacity > 0 }
     PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
     HandSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
-    PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }
+    SplitDoubleSpot { id: doubleSpot1; at: Qt.point(825, 738); text: "Double" }
     HandSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
-    PassingSpot { id: doubleSpot2; at: Qt.point(1200, 860); text: "Double" }
+    SplitDoubleSpot { id: doubleSpot2; at: Qt.point(1305, 738); text: "Double" }
     HandSpot { id: potSpot3; at: Qt.point(650, 737); text: "Hand 3" }
-    PassingSpot { id: doubleSpot3; at: Qt.point(650, 860); text: "Double" }
+    SplitDoubleSpot { id: doubleSpot3; at: Qt.point(755, 738); text: "Double" }
     HandSpot { id: potSpot4; at: Qt.point(880, 737); text: "Hand 4" }
-    PassingSpot { id: doubleSpot4; at: Qt.point(880, 860); text: "Double" }
+    SplitDoubleSpot { id: doubleSpot4; at: Qt.point(985, 738); text: "Double" }
     HandSpot { id: potSpot5; at: Qt.point(1085, 737); text: "Hand 5" }
-    PassingSpot { id: doubleSpot5; at: Qt.point(1085, 860); text: "Double" }
+    SplitDoubleSpot { id: doubleSpot5; at: Qt.point(1190, 738); text: "Double" }
     HandSpot { id: potSpot6; at: Qt.point(1300, 737); text: "Hand 6" }
-    PassingSpot { id: doubleSpot6; at: Qt.point(1300, 860); text: "Double" }
+    SplitDoubleSpot { id: doubleSpot6; at: Qt.point(1405, 738); text: "Double" }
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     // Match Down waits for the hole card while split hands are played, so it stands out to the

@@ -117,7 +117,8 @@ Sequence MvSceneController::FlopRoundResponse(CardHand userHand) {
 }
 
 Decimal MvSceneController::GetTotalBet() const {
-  const Decimal total = DealerPokerScene::GetTotalBet();
+  Decimal total = DealerPokerScene::GetTotalBet();
+  if (!_isBetAtTapOnPanel) total -= _betLaidAtTap;
   return _isShowingFlop ? total - StakeOnPanel(FlopBet) : total;
 }
 
@@ -236,14 +237,32 @@ Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard) 
 
 void MvSceneController::OfferDecision() {
   const bool mayCheck = _server.GetCurrentRound() != MorvaneRound::Flop;
-  Choice bet = Choice::Bet("bet", "Bet", _server.GetBetMoney(),
-                           [this] { Decide([this] { _server.RequestBet(); }); });
+  Choice bet = Choice::Bet("bet", "Bet", _server.GetBetMoney(), [this] {
+    LayBetAtTap();
+    Decide([this] { _server.RequestBet(); });
+  });
   // Check and Fold are heard; a bet is answered by its chips.
   bet.silent = true;
   _buttons.Show(BET_SLOTS,
                 {mayCheck ? Choice::Check([this] { Decide([this] { _server.RequestCheck(); }); })
                           : Choice::Fold([this] { _server.RequestFold(); }),
                  std::move(bet)});
+}
+
+// A bet's chips go out and the balance drops in its tap, two stacks of the ante before the flop
+// and one after it; on the river the Bet panel takes it at once too.
+void MvSceneController::LayBetAtTap() {
+  const MorvaneRound round = _server.GetCurrentRound();
+  const Decimal money = _server.GetBetMoney();
+  const SpotId spot = _server.GetBetSpot();
+  if (round == MorvaneRound::Flop) {
+    Chips().AddChipStacks(spot, money / 2, 2);
+  } else {
+    Chips().AddChipBet(spot, money);
+  }
+  _betLaidAtTap = money;
+  _isBetAtTapOnPanel = round == MorvaneRound::River;
+  UpdateBettingUI();
 }
 
 Sequence MvSceneController::Decide(std::function<void()> request) {
@@ -255,7 +274,10 @@ Sequence MvSceneController::Decide(std::function<void()> request) {
   if (isRiver) {
     for (int frame = 0; frame < RIVER_RANKING_FRAMES; ++frame) co_await NextFrame();
   }
+  // The house's stake takes the place of the bet laid at the tap, in the same frame.
+  _betLaidAtTap = 0;
   request();
+  UpdateBettingUI();
 }
 
 void MvSceneController::ShowUserHand(const CardHand& hand) {

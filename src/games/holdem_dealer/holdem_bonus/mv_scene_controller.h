@@ -20,6 +20,7 @@ class MvSceneController : public DealerPokerScene, private PokerMVServer::Client
   void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
   // The flop bet joins the Bet panel once the flop has been shown.
   Decimal GetTotalBet() const override;
+  Decimal GetLaidBet() const override { return DealerPokerScene::GetLaidBet() + _betLaidAtTap; }
 
   Sequence StartGameResponse(PokerVMStartGameModel model) override;
   Sequence FlopRoundResponse(CardHand userHand) override;
@@ -34,6 +35,7 @@ class MvSceneController : public DealerPokerScene, private PokerMVServer::Client
   Sequence AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard = false);
 
   void OfferDecision();
+  void LayBetAtTap();
   Sequence Decide(std::function<void()> request);
   void ShowUserHand(const CardHand& hand);
   void FinishHand(RoundEnd how);
@@ -44,6 +46,10 @@ class MvSceneController : public DealerPokerScene, private PokerMVServer::Client
   CardViewController _cardController{GetNode()};
   PokerMVPayoutTable _payoutTable{_payoutPanel};
   bool _isShowingFlop = false;
+  // A bet tapped that the house has yet to take: it has left the balance, and on the river it is
+  // on the Bet panel too.
+  Decimal _betLaidAtTap = 0;
+  bool _isBetAtTapOnPanel = false;
 };
 
 }  // namespace quenby

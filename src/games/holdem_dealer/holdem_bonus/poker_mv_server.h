@@ -33,11 +33,11 @@ class PokerMVServer : public BaseGameServerPoker {
 
   MorvaneRound GetCurrentRound() const { return _currentRound; }
   const CardIds& GetListUserCard() const { return _cards.listUserCard; }
-  // What a bet costs now.
+  // What a bet costs now, and the spot it is laid on.
   Decimal GetBetMoney() const;
+  MorvaneBettingPhase GetBetSpot() const;
 
  private:
-  MorvaneBettingPhase GetBetSpot() const;
   void NextStreet();
   void Showdown();
   void SettleMainBets(CardHandCompareResult result, const CardHand& userHand);

@@ -1651,6 +1651,40 @@ TEST(Spanish21SceneController, FadesABustedHandsSpot) {
   });
 }
 
+// Four split hands, each doubled: every double's stake stands between its own hand and the next,
+// its name and stake clear of the hands' spots and names and on the felt, at every shape of
+// window.
+TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
+  for (const auto& [width, height] :
+       {std::pair(1920, 1080), std::pair(1440, 1080), std::pair(2400, 1080)}) {
+    const lab::TempFolder data;
+    RunApp({.table = "Spanish21", .dataFolder = data.Path(), .width = width, .height = height},
+           [&](lab::Driver& app) {
+             app.SetBankroll(1000);
+             DealAfterTheBets(app, "9d 7c 8s 8h");
+             app.Play({"nobust"});
+             const auto then = [&](const char* cards, std::initializer_list<std::string> taps) {
+               app.Cards(Ids(cards));
+               app.Play(taps);
+             };
+             then("8s 8c", {"split"});
+             then("3s 8s", {"split"});
+             then("4s 4s", {"double", "stand"});
+             then("3s 8s", {"double", "stand"});
+             then("8s 8c", {"split"});
+             then("2s 2s", {"double", "stand"});
+             then("3c 3c", {"double"});
+             for (const char* spot : {"doubleSpot3", "doubleSpot4", "doubleSpot5", "doubleSpot6"}) {
+               ASSERT_GT(ChipsOn(spot), 0) << spot << " " << width;
+             }
+             EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << width;
+             EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty()) << width;
+             EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << width;
+             EXPECT_THAT(lab::FindFeltFaults().chipsOverlapping, testing::IsEmpty()) << width;
+           });
+  }
+}
+
 // A split fades the old hand's spot out over a second at the table's pace as the two new ones fade
 // in; at rest only the spots of the hands in play stand, and the table's clearing fades them out.
 TEST(Spanish21SceneController, ASplitHandsSpotFadesInAndOut) {

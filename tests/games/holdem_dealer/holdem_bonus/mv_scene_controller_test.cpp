@@ -285,6 +285,29 @@ TEST(MvSceneController, TheBetPanelTakesTheFlopBetWithTheTurnsDecision) {
   });
 }
 
+// Each bet leaves the balance in the frame of its tap; the Bet panel takes the river's bet then
+// too, and the flop's only once the flop is shown.
+TEST(MvSceneController, EachBetLeavesTheBalanceInItsTap) {
+  struct Case {
+    int betsBefore;
+    const char* spot;
+    bool onBetPanel;
+  };
+  for (const Case& c : {Case{0, "flop", false}, Case{1, "turn", true}, Case{2, "river", true}}) {
+    AtTable([&](lab::Driver& app) {
+      DealAnteOnly(app, RUBBISH);
+      for (int bet = 0; bet < c.betsBefore; ++bet) app.Play({"bet"});
+      app.Settle();
+      const int balance = PanelAmount("userMoneyPanel");
+      const int total = PanelAmount("currentBetPanel");
+      app.Tap("bet");
+      app.Wait(1.0 / 60);
+      EXPECT_LT(PanelAmount("userMoneyPanel"), balance) << c.spot;
+      EXPECT_EQ(PanelAmount("currentBetPanel") > total, c.onBetPanel) << c.spot;
+    });
+  }
+}
+
 // Rebet sends the marker to the flop bet as it lays the chips, before the deal.
 TEST(MvSceneController, RebetMarksTheFlopBetAsItLaysTheChips) {
   AtTable([](lab::Driver& app) {
