@@ -85,8 +85,6 @@ void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   // His best high is badged on his cards; his low is told on its own panel.
   _cards.ShowBadges(HUMAN, BadgedCards(hand));
   ShowLowPanel(hand.low);
-  // The best low he has held is kept, whether or not it goes on to take its half.
-  KeepLowOnRecord(hand.low);
 }
 
 void OmahaPokerGameController::KeepLowOnRecord(const CardHand& low) const {
