@@ -647,6 +647,31 @@ TEST(PokerTables, OmahasComputersTakeTheirTimeAfterTheHumansAllIn) {
   });
 }
 
+// A hand won by folds is paid without a showcase: no dimmer, no hand named, no card lit.
+TEST(PokerTables, OmahaPaysAHandWonByFoldsWithoutAShowcase) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    PauseBetweenHands(app);
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    const Node stage = BaseGameScene::Instance->GetNode();
+    const Node seat = stage.Find("seat1");
+    const Node mask = stage.Find("resultMask");
+    app.Tap("fold");
+    bool dimmed = false, named = false;
+    // The hand is counted once its pot has been paid.
+    for (int frame = 0; frame < 60 * 30 && Counted(Stats::LOSE, OMAHA) == 0; ++frame) {
+      dimmed = dimmed || mask.IsActive();
+      named = named || seat.Find("handRank").IsActive();
+      app.Wait(1.0 / 60);
+    }
+    ASSERT_EQ(Counted(Stats::LOSE, OMAHA), 1) << "the pot was never paid";
+    EXPECT_FALSE(dimmed);
+    EXPECT_FALSE(named);
+  });
+}
+
 TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"deal"});
