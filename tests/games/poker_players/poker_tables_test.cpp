@@ -472,8 +472,8 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     OpenSettings(app);
     app.Slide("optionPlayers", 2);
     PauseBetweenHands(app);
-    // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
-    app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
+    // The human's 3♥ 2♠ make the only low, 7 4 3 2 A; the computer's queens make three.
+    app.Cards(Ids("3h 2s Kc Kd  Qs Qd 9s 9d  Ac 4d 7s 9h Qc"));
     app.Play({"deal"});
     // The low half counts as its showcase begins, before the low is named on his seat.
     std::optional<double> counted, named;
@@ -497,8 +497,9 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
     EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), 0) << "a half that gave back his own chips";
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
+    // On record as the hand was made: his two cards, then the board's three.
     EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
-              Ids("As 2h 3c 4d 7s"));
+              Ids("3h 2s Ac 4d 7s"));
   });
 }
 

@@ -89,8 +89,8 @@ void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
 
 void OmahaPokerGameController::KeepLowOnRecord(const CardHand& low) const {
   if (low.HandRankLow() == OmahaHandRanker::NO_LOW) return;
-  UserController::GetInstance().LogLowestHand(SortLowHand(low.GetListCardID()), low.HandRankLow(),
-                                              _gameType);
+  // As the hand was made: his two cards, then the board's three.
+  UserController::GetInstance().LogLowestHand(low.GetListCardID(), low.HandRankLow(), _gameType);
 }
 
 void OmahaPokerGameController::OnRaisePanelShown(bool shown) {
