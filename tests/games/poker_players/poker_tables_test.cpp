@@ -472,8 +472,8 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     OpenSettings(app);
     app.Slide("optionPlayers", 2);
     PauseBetweenHands(app);
-    // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
-    app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
+    // The human's 3♥ 2♠ make the only low, 7 4 3 2 A; the computer's queens make three.
+    app.Cards(Ids("3h 2s Kc Kd  Qs Qd 9s 9d  Ac 4d 7s 9h Qc"));
     app.Play({"deal"});
     // The low half counts as its showcase begins, before the low is named on his seat.
     std::optional<double> counted, named;
@@ -497,13 +497,14 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
     EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), 0) << "a half that gave back his own chips";
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
+    // On record as the hand was made: his two cards, then the board's three.
     EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
-              Ids("As 2h 3c 4d 7s"));
+              Ids("3h 2s Ac 4d 7s"));
   });
 }
 
-// A low that he folds, or that does not take its half, is kept on record too.
-TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
+// Only a low that takes its half goes on record: one that he holds on a street and folds does not.
+TEST(PokerTables, OmahaKeepsOnlyALowThatWinsItsHalf) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     // The human's A♠ 2♥ make 7 4 3 2 A on the flop.
     PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "Your low");
@@ -513,8 +514,7 @@ TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
     EXPECT_FALSE(app.Shows("LOW"));
     app.Play({"fold"});
     app.Settle();
-    EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
-              Ids("As 2h 3c 4d 7s"));
+    EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"), CardIds{});
   });
 }
 
@@ -618,6 +618,59 @@ double RaiseSlider(const lab::Driver& app, const char* property) {
   }
   ADD_FAILURE() << "no raise panel";
   return 0;
+}
+
+// The computers think at their own pace after the human has put all his chips in; only his fold
+// hurries them. Heads up without the pot's limit, the computer's turn after his all-in takes its
+// valuing and at least 1.3 s of thought, where a hurried one would be over in about a second.
+TEST(PokerTables, OmahasComputersTakeTheirTimeAfterTheHumansAllIn) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::OmahaPotLimitMode, 0); });
+  RunApp({.table = OMAHA, .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    LeaveSettings(app);
+    app.Play({"deal"});
+    if (app.CanTap("allIn")) {
+      app.Tap("allIn");
+    } else {
+      // His option in the big blind: a raise of everything he has.
+      app.Tap("raise");
+      app.Wait(0.5);
+      app.Slide("raiseSlider", RaiseSlider(app, "to"));
+      app.Tap("confirmBet");
+    }
+    ASSERT_EQ(UserController::GetInstance().BankRoll(), 0) << "all his chips are in";
+    const Node ring = BaseGameScene::Instance->GetNode().Find("seat1").Find("timeline");
+    ASSERT_GT(SecondsUntil(app, [&] { return ring.IsActive(); }), 0);
+    EXPECT_GT(SecondsUntil(app, [&] { return !ring.IsActive(); }), 1.2);
+  });
+}
+
+// A hand won by folds is paid without a showcase: no dimmer, no hand named, no card lit.
+TEST(PokerTables, OmahaPaysAHandWonByFoldsWithoutAShowcase) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    PauseBetweenHands(app);
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    const Node stage = BaseGameScene::Instance->GetNode();
+    const Node seat = stage.Find("seat1");
+    const Node mask = stage.Find("resultMask");
+    app.Tap("fold");
+    bool dimmed = false, named = false;
+    // The hand is counted once its pot has been paid.
+    for (int frame = 0; frame < 60 * 30 && Counted(Stats::LOSE, OMAHA) == 0; ++frame) {
+      dimmed = dimmed || mask.IsActive();
+      named = named || seat.Find("handRank").IsActive();
+      app.Wait(1.0 / 60);
+    }
+    ASSERT_EQ(Counted(Stats::LOSE, OMAHA), 1) << "the pot was never paid";
+    EXPECT_FALSE(dimmed);
+    EXPECT_FALSE(named);
+  });
 }
 
 TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
@@ -2175,6 +2228,7 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
       [](lab::Driver& app, const Node& node, Stud5PotController& pot, bool fly) {
         pot.UpdateMoney(100, false);
         pot.MoveMoneyFromPotToSeat(60, 1);
+        EXPECT_EQ(pot.Shown(), 40) << "the pot is first drawn without the share";
         const auto inTheAir = [&] {
           int count = 0;
           for (const Node& child : node.Children()) {
@@ -2196,9 +2250,8 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
         double firstLeft = -1;
         double firstLanded = -1;
         int mostInTheAir = 0;
-        // Where the share grows, the pot comes up without it for a frame, then whole, before a
-        // chip leaves it.
-        bool whole = fly;
+        // The pot comes up without the share for a frame, then whole, before a chip leaves it.
+        bool whole = false;
         for (int step = 0; step < 55; ++step) {
           const double now = step / 60.0;
           whole = whole || pot.Shown() == 100;
@@ -2263,8 +2316,9 @@ TEST(PokerTables, WinningsLeaveThePotChipByChipOnlyWhereChipsFly) {
         } else {
           EXPECT_TRUE(halfway == 805 || halfway == 905) << halfway.ToString();
         }
+        // The first change lays the pot whole again, after its frame without the share.
         if (fly) {
-          EXPECT_EQ(changes, 13);
+          EXPECT_EQ(changes, 14);
         } else {
           EXPECT_LE(changes, 11);
         }
@@ -2285,6 +2339,16 @@ TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
   }
   // Elsewhere the slider starts at the least raise itself.
   EXPECT_EQ(PokerRaisePanel::StartingValue(235, 1000, false), 235);
+  // The ten is weighed against all that the human has, a half chip too, though the slider stops
+  // at his last whole chip.
+  RunOnStage("PokerRaisePanel {}", [](lab::Driver&, Node stage) {
+    PokerRaisePanel panel(stage);
+    const PokerRaisePanel::Steps omaha{.parts = 20, .roundedStart = true, .stepInTens = true};
+    panel.Show(245, Decimal::Parse("250.5").value(), 100, 10, 250, omaha);
+    EXPECT_EQ(panel.GetCurrentRaiseValue(), 250);
+    panel.Show(245, 250, 100, 10, 250, omaha);
+    EXPECT_EQ(panel.GetCurrentRaiseValue(), 245);
+  });
 }
 
 // The slider's amount, its range and which of its buttons show, once the panel has opened.

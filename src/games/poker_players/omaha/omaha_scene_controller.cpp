@@ -85,14 +85,12 @@ void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   // His best high is badged on his cards; his low is told on its own panel.
   _cards.ShowBadges(HUMAN, BadgedCards(hand));
   ShowLowPanel(hand.low);
-  // The best low he has held is kept, whether or not it goes on to take its half.
-  KeepLowOnRecord(hand.low);
 }
 
 void OmahaPokerGameController::KeepLowOnRecord(const CardHand& low) const {
   if (low.HandRankLow() == OmahaHandRanker::NO_LOW) return;
-  UserController::GetInstance().LogLowestHand(SortLowHand(low.GetListCardID()), low.HandRankLow(),
-                                              _gameType);
+  // As the hand was made: his two cards, then the board's three.
+  UserController::GetInstance().LogLowestHand(low.GetListCardID(), low.HandRankLow(), _gameType);
 }
 
 void OmahaPokerGameController::OnRaisePanelShown(bool shown) {

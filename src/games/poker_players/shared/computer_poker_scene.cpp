@@ -105,8 +105,7 @@ void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel
 
 bool ComputerPokerScene::HumanIsDone() const {
   if (!_engine || _engine->GetListPlayer().empty()) return false;
-  const Stud5Player& human = _engine->GetPlayer(HUMAN);
-  return human.HasFolded() || human.moneyLeft <= 0;
+  return _engine->GetPlayer(HUMAN).HasFolded();
 }
 
 bool ComputerPokerScene::AutoStarts() const {

@@ -23,7 +23,7 @@ Sequence CountDownUncovered(Owner& owner, double seconds, std::function<bool()> 
                             std::function<void()> call = {});
 
 // The engine's one delayed call, on the table's clock or on real time. `hurry` shortens the
-// computers' thinking while the human has nothing left to decide in the hand.
+// computers' thinking once the human has folded.
 class SceneTurnTimer : public TurnTimer {
  public:
   SceneTurnTimer(Owner& owner, std::function<bool()> hurry)
@@ -224,7 +224,8 @@ class ComputerPokerScene : public BaseGameScene {
   Decimal _roundLastRaise;
 
  private:
-  // He has folded or put in every chip: the computers play the rest out briskly.
+  // He has folded: the computers play the rest out briskly. One who is all in still watches them
+  // think at their own pace.
   bool HumanIsDone() const;
   void OnClickAction(Stud5Action action);
   void OnClickRaise();

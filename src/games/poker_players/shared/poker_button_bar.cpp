@@ -69,7 +69,9 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   }
   Decimal start;
   if (steps.roundedStart) {
-    start = StartingValue(_min, _max, true);
+    // Against the most the player has, cents and all: a ten that reaches it still starts the
+    // slider, which then stands at its whole top.
+    start = StartingValue(_min, maxBet, true);
   } else {
     // The amount goes on the slider while it still has the last opening's range, which holds it;
     // then the new top and the new least hold it in turn. A least below the last one starts the

@@ -170,9 +170,9 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   labelNode.SetActive(_shareShowsAmount);
   labelNode.SetAlpha(0);
   if (_shareShowsAmount) Fade(labelNode, 1, COUNT_UP_TIME);
-  // Where the share grows in place, the pot first comes up without it; the count-up's first step,
-  // a frame on, lays it whole again and takes the share from it a few chips at a time.
-  if (!_chipsFlyToShare) _chipInPotController.UpdateChipInPot(before - money, true);
+  // The pot first comes up without the share; the count-up's first step, a frame on, lays it whole
+  // again, and takes the share from it a few chips at a time or a chip as each sets off.
+  _chipInPotController.UpdateChipInPot(before - money, true);
   // The winnings leave the pot chip by chip, in the order of its groups.
   std::vector<Decimal> values;
   for (const std::vector<Decimal>& group : SplitIntoChips(money)) {
@@ -189,9 +189,9 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     if (!fly && last >= 0 && now - last < COUNT_UP_STEP) return;
     last = now;
     const auto taken = std::min(values.size(), static_cast<size_t>(std::max(counted, 0.0)));
-    if (fly && taken == sent) return;
     Decimal moved;
     for (size_t i = 0; i < taken; ++i) moved += values[i];
+    if (fly && taken == sent) return _chipInPotController.UpdateChipInPot(before - moved, false);
     SoundManager::GetInstance().PlayChipMove();
     if (!fly) chips->UpdateChipInPot(moved, false);
     for (; fly && sent < taken; ++sent) {
