@@ -160,6 +160,71 @@ TEST(HorseRaceClient, AStartCardsIconRisesOffItsCard) {
   });
 }
 
+// Each suit's rate starts at nothing and, as the sign of its first start card lands, reads its
+// final count and rate at once; the later signs of the same suit leave it as it is.
+TEST(HorseRaceClient, ASuitsRateReadsItsFinalCountFromItsFirstSign) {
+  AtTable(1000, [](lab::Driver& app) {
+    const auto rates = [] {
+      std::vector<std::string> texts;
+      for (int suit = 0; suit < 4; ++suit) {
+        texts.push_back(
+            Scenes::Root().Find("payoutText" + std::to_string(suit)).Get("text").AsString());
+      }
+      return texts;
+    };
+    app.Cards(HEARTS_WIN);
+    app.Tap("deal");
+    app.WaitFor([] { return Scenes::Root().Find("payoutText0").IsShown(); });
+    const std::string none = "Suit appear : 0\nPayout: 1:1";
+    EXPECT_THAT(rates(), testing::Each(none));
+    // A sign rises for 0.76 s, flies for 0.5 s and fades for 0.3 s: the first is a club's, and
+    // clubs have three start cards.
+    const double first = SecondsUntil(app, [&] { return rates()[1] != none; });
+    EXPECT_NEAR(first, 1.56, 3.0 / 60);
+    EXPECT_THAT(rates(), testing::ElementsAre(none, "Suit appear : 3\nPayout: 5:1", none, none));
+    // Then a diamond's, the first of two.
+    app.Wait(1.56);
+    EXPECT_EQ(rates()[2], "Suit appear : 2\nPayout: 3:1");
+    app.Wait(5 * 1.56);
+    EXPECT_THAT(rates(), testing::ElementsAre(none, "Suit appear : 3\nPayout: 5:1",
+                                              "Suit appear : 2\nPayout: 3:1",
+                                              "Suit appear : 2\nPayout: 3:1"));
+  });
+}
+
+// OK with nothing on any horse asks for a bet and takes nothing; the panel stays open. After a
+// round on the several-horses tab, the next opens on one horse, spades, with half the bankroll.
+TEST(HorseRaceClient, AsksForABetAndOpensTheNextRoundOnOneHorse) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Tap("multiTab");
+    app.Tap("okBet");
+    app.Wait(0.1);
+    EXPECT_TRUE(Shows(app, "Please place your bet!"));
+    EXPECT_TRUE(app.CanTap("dialogOk"));
+    // It goes by itself after five seconds.
+    app.Wait(5.5);
+    EXPECT_FALSE(Shows(app, "Please place your bet!"));
+    EXPECT_TRUE(app.CanTap("okBet"));
+    EXPECT_EQ(app.Bankroll(), 1000);
+    app.Slide("slider#4", 0.2);
+    app.Tap("okBet");
+    app.Settle();
+    // 200 on hearts, paid 3 to 1.
+    EXPECT_EQ(app.Bankroll(), 1600);
+    OpenPanel(app);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("pickSpades"));
+    EXPECT_TRUE(Shows(app, "800"));
+    app.Tap("okBet");
+    app.Wait(1);
+    EXPECT_EQ(app.Bankroll(), 800);
+    // Spades lose.
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 800);
+  });
+}
+
 // The speed is first offered during the first race, and from then on at every step of a round.
 TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
   AtTable(1000, [](lab::Driver& app) {
