@@ -68,6 +68,28 @@ TEST(HorseRaceClient, TimesTheFirstRaceFromWhenTheHorsesArePlaced) {
   });
 }
 
+// The horses wait on the deck in a pile, the clubs on top, and come out spades first.
+TEST(HorseRaceClient, TheHorsesComeOutOfAPileWithTheClubsOnTop) {
+  RunApp({.table = "HorseRace"}, [](lab::Driver& app) {
+    const auto horses = [] {
+      std::vector<const CardView*> aces;
+      for (const CardView* card : CardsOnScreen()) {
+        if (card->ID() < 4) aces.push_back(card);
+      }
+      return aces;
+    };
+    app.WaitFor([&] { return horses().size() == 4; });
+    // From the bottom of the pile up.
+    std::vector<int> pile;
+    for (const Node& child : horses().front()->GetNode().Parent().Children()) {
+      for (const CardView* horse : horses()) {
+        if (horse->GetNode() == child) pile.push_back(horse->ID());
+      }
+    }
+    EXPECT_THAT(pile, testing::ElementsAre(0, 3, 2, 1));
+  });
+}
+
 // The panel is as tall as the tab on show: the slider stands under the rates and OK under the
 // slider, with no empty band between, at every shape of screen.
 TEST(HorseRaceClient, TheOneHorseTabLeavesNoBandAboveTheSlider) {
