@@ -13,6 +13,9 @@ constexpr std::array<const char*, HORSE_COUNT> SPOT_NAMES{"spadesBet", "clubsBet
 // The horses come out in this order.
 constexpr std::array<CardSuit, HORSE_COUNT> HORSE_ENTRY{CardSuit::Spades, CardSuit::Clubs,
                                                         CardSuit::Diamonds, CardSuit::Hearts};
+// They wait on the deck in a pile laid in this order, the clubs on top.
+constexpr std::array<CardSuit, HORSE_COUNT> HORSE_PILE{CardSuit::Spades, CardSuit::Hearts,
+                                                       CardSuit::Diamonds, CardSuit::Clubs};
 constexpr double TIME_SHOW_CARD = 0.3;
 // Between two start cards on their way to the discards.
 constexpr double START_CARD_SWEEP_GAP = 0.1;
@@ -64,7 +67,7 @@ void HorseRaceCardController::TurnUp(CardView& card, bool willPlaySound) const {
 Sequence HorseRaceCardController::AnimFirstStart() {
   _currentCardCountCardSuit = {};
   _listCardStartGame.clear();
-  for (const CardSuit suit : HORSE_ENTRY) {
+  for (const CardSuit suit : HORSE_PILE) {
     CardView& horse = TakeCard(Index(suit));
     _horses[Index(suit)] = &horse;
   }

@@ -68,6 +68,28 @@ TEST(HorseRaceClient, TimesTheFirstRaceFromWhenTheHorsesArePlaced) {
   });
 }
 
+// The horses wait on the deck in a pile, the clubs on top, and come out spades first.
+TEST(HorseRaceClient, TheHorsesComeOutOfAPileWithTheClubsOnTop) {
+  RunApp({.table = "HorseRace"}, [](lab::Driver& app) {
+    const auto horses = [] {
+      std::vector<const CardView*> aces;
+      for (const CardView* card : CardsOnScreen()) {
+        if (card->ID() < 4) aces.push_back(card);
+      }
+      return aces;
+    };
+    app.WaitFor([&] { return horses().size() == 4; });
+    // From the bottom of the pile up.
+    std::vector<int> pile;
+    for (const Node& child : horses().front()->GetNode().Parent().Children()) {
+      for (const CardView* horse : horses()) {
+        if (horse->GetNode() == child) pile.push_back(horse->ID());
+      }
+    }
+    EXPECT_THAT(pile, testing::ElementsAre(0, 3, 2, 1));
+  });
+}
+
 // The panel is as tall as the tab on show: the slider stands under the rates and OK under the
 // slider, with no empty band between, at every shape of screen.
 TEST(HorseRaceClient, TheOneHorseTabLeavesNoBandAboveTheSlider) {
@@ -157,6 +179,71 @@ TEST(HorseRaceClient, AStartCardsIconRisesOffItsCard) {
     const double start = icon.WorldPosition().y;
     app.Wait(0.5);
     EXPECT_NEAR(icon.WorldPosition().y, start - 50, 1);
+  });
+}
+
+// Each suit's rate starts at nothing and, as the sign of its first start card lands, reads its
+// final count and rate at once; the later signs of the same suit leave it as it is.
+TEST(HorseRaceClient, ASuitsRateReadsItsFinalCountFromItsFirstSign) {
+  AtTable(1000, [](lab::Driver& app) {
+    const auto rates = [] {
+      std::vector<std::string> texts;
+      for (int suit = 0; suit < 4; ++suit) {
+        texts.push_back(
+            Scenes::Root().Find("payoutText" + std::to_string(suit)).Get("text").AsString());
+      }
+      return texts;
+    };
+    app.Cards(HEARTS_WIN);
+    app.Tap("deal");
+    app.WaitFor([] { return Scenes::Root().Find("payoutText0").IsShown(); });
+    const std::string none = "Suit appear : 0\nPayout: 1:1";
+    EXPECT_THAT(rates(), testing::Each(none));
+    // A sign rises for 0.76 s, flies for 0.5 s and fades for 0.3 s: the first is a club's, and
+    // clubs have three start cards.
+    const double first = SecondsUntil(app, [&] { return rates()[1] != none; });
+    EXPECT_NEAR(first, 1.56, 3.0 / 60);
+    EXPECT_THAT(rates(), testing::ElementsAre(none, "Suit appear : 3\nPayout: 5:1", none, none));
+    // Then a diamond's, the first of two.
+    app.Wait(1.56);
+    EXPECT_EQ(rates()[2], "Suit appear : 2\nPayout: 3:1");
+    app.Wait(5 * 1.56);
+    EXPECT_THAT(rates(), testing::ElementsAre(none, "Suit appear : 3\nPayout: 5:1",
+                                              "Suit appear : 2\nPayout: 3:1",
+                                              "Suit appear : 2\nPayout: 3:1"));
+  });
+}
+
+// OK with nothing on any horse asks for a bet and takes nothing; the panel stays open. After a
+// round on the several-horses tab, the next opens on one horse, spades, with half the bankroll.
+TEST(HorseRaceClient, AsksForABetAndOpensTheNextRoundOnOneHorse) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Tap("multiTab");
+    app.Tap("okBet");
+    app.Wait(0.1);
+    EXPECT_TRUE(Shows(app, "Please place your bet!"));
+    EXPECT_TRUE(app.CanTap("dialogOk"));
+    // It goes by itself after five seconds.
+    app.Wait(5.5);
+    EXPECT_FALSE(Shows(app, "Please place your bet!"));
+    EXPECT_TRUE(app.CanTap("okBet"));
+    EXPECT_EQ(app.Bankroll(), 1000);
+    app.Slide("slider#4", 0.2);
+    app.Tap("okBet");
+    app.Settle();
+    // 200 on hearts, paid 3 to 1.
+    EXPECT_EQ(app.Bankroll(), 1600);
+    OpenPanel(app);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("pickSpades"));
+    EXPECT_TRUE(Shows(app, "800"));
+    app.Tap("okBet");
+    app.Wait(1);
+    EXPECT_EQ(app.Bankroll(), 800);
+    // Spades lose.
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 800);
   });
 }
 
