@@ -10,13 +10,21 @@
 namespace quenby {
 namespace {
 
-// Brings a row of the open settings into reach, scrolling the page down as far as it must.
+// Brings a row of the open settings into reach, on the options or the pay tables, scrolling the
+// page down as far as it must.
 void BringIntoReach(lab::Driver& app, const std::string& control) {
-  for (const double fraction : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-    if (app.CanTap(control)) return;
-    if (!app.CanTap("optionPage")) break;
-    app.Scroll("optionPage", fraction);
-    app.Settle();
+  for (const char* page : {"optionPage", "payPage"}) {
+    if (std::string(page) == "payPage") {
+      app.Tap("settingsTab1");
+      app.Settle();
+    }
+    for (const double fraction : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+      if (app.CanTap(control)) return;
+      if (!app.CanTap(page)) break;
+      app.Scroll(page, fraction);
+      app.Settle();
+    }
+    if (!app.CanTap("settingsTab1")) break;
   }
   ASSERT_TRUE(app.CanTap(control)) << control;
 }
@@ -30,7 +38,7 @@ std::string CaptionOf(const lab::Driver& app, const std::string& control) {
 
 // Each table's page from a fresh store: what a row shows first, and where a player's one change
 // to it is kept once the page closes. A switch is changed by a tap, which stores the opposite of
-// its first value; a slider by a slide; a choice by a tap on another of its choices.
+// its first value; a slider by a slide; a choice, a pay table among them, by a tap on another.
 TEST(SettingsPages, EachTableOffersItsOptionsAtTheirFirstValuesUnderTheirKeys) {
   const struct {
     const char* table;
@@ -80,6 +88,13 @@ TEST(SettingsPages, EachTableOffersItsOptionsAtTheirFirstValuesUnderTheirKeys) {
       {"Spanish21", "optionRedouble", "2", 3, "Spanish21RedoubleCount", 3},
       {"Spanish21", "optionShuffle", "25", 50, "Spanish21ShuffleMode", 50},
       {"Spanish21", "optionBlackjackPays1", {}, {}, "BlackjackPayOutOptionSpanish 21", 1},
+      // A pay table is kept by its number, counted from the table's first.
+      {"UltimateTexasHoldem", "optionTripsPays3", {}, {}, "UltimateTexasHoldemTripPayTable", 4},
+      {"UltimateTexasHoldem", "optionHoleCardPays5", {}, {}, "HoleCardBonusPayTable", 5},
+      {"FourCardPoker", "optionAceUpPays0", {}, {}, "FourCardPokerAceUpTable", 0},
+      {"CrazyFourPoker", "optionQueenUpPays0", {}, {}, "QueenUpSideBetOptionCrazy Four", 0},
+      {"HighCardFlush", "optionFlushPays1", {}, {}, "HighCardFlushSettingFlushPayTable", 1},
+      {"ThreeCardPoker", "optionThreeCardPays4", {}, {}, "ThreeCardTableOptionThree Card Poker", 4},
       {"TexasHoldem", "optionTimePerTurn", "15", 20, "TexasHoldemTimeDuration", 20},
       {"TexasHoldem", "optionRaisesPerRound", "3", 5, "TexasHoldemMaxRaise", 5},
       {"TexasHoldem", "optionStickersAndEmoticons", {}, {}, "TexasHoldemShowSticker", 0},
