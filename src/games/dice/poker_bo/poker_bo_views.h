@@ -8,7 +8,7 @@
 #include "table/board/slot_board.h"
 #include "table/cards/base_card_controller_poker.h"
 #include "table/chips/base_chip_controller.h"
-#include "table/settings/base_setting_panel.h"
+#include "table/settings/base_setting_poker_panel.h"
 
 namespace quenby {
 
@@ -42,9 +42,13 @@ class PokerBoCardController : public BaseCardControllerPoker {
   Node _row;
 };
 
-class PokerBoSettingPanel : public BaseSettingPanel {
+// Its one variant is named on the page, whose chooser leads on to the other ante-and-play tables.
+class PokerBoSettingPanel : public BaseSettingUltimatePoker {
  public:
-  PokerBoSettingPanel() { Add(SharedOptions::Jackpot()); }
+  PokerBoSettingPanel() {
+    NameVariantsInForce({"Roulette Poker"});
+    Add(SharedOptions::Jackpot());
+  }
 };
 
 }  // namespace quenby

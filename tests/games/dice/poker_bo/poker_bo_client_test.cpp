@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/sound/audio_name.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
@@ -333,6 +335,23 @@ TEST(PokerBoClient, RemovingTheOnlyBetClearsTheTable) {
     app.Play({"chip2", "hearts", "removeBets"});
     EXPECT_TRUE(app.CanTap("lastBet"));
     EXPECT_FALSE(app.CanTap("deal"));
+  });
+}
+
+// The page names the table's one variant, and its chooser leads to the other ante-and-play
+// tables: a variant chosen there between hands opens its table in that variant.
+TEST(PokerBoClient, TheSettingsNameItsVariantAndLeadToTheOtherTables) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.Settle();
+    app.Tap("settings");
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Game variant"));
+    EXPECT_TRUE(app.Shows("Roulette Poker"));
+    app.Play({"changeVariant", "group2", "tab1", "confirm"});
+    app.Settle();
+    EXPECT_EQ(app.Scene(), "MisStud");
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::GameVariantOption), 1);
+    EXPECT_TRUE(app.Shows("Flush variant"));
   });
 }
 
