@@ -6,6 +6,7 @@
 
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "cards/blackjack/blackjack_variant.h"
 #include "engine/core/clock.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -88,11 +89,28 @@ std::vector<SpeedBeat> CancelledSideBet(bool withChip) {
           {"handed on", Waits(0.1), true}};
 }
 
+// Caribbean 21's insurance, asked under the dealer's ace, takes the speed control's place for its
+// chips and gives it back when it is done.
+std::vector<SpeedBeat> Caribbean21Insurance() {
+  return {
+      {"dealt under an ace",
+       [](lab::Driver& app) {
+         app.Cards({0, 16, 36, 24, 6});
+         app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+       },
+       true},
+      {"insurance entered", Taps({"c21insurance"}), false},
+      {"its chips", Taps({"chip1"}), false},
+      {"done", Taps({"betdone"}), true}};
+}
+
 TEST(SpeedControl, ComesAndGoesAtTheStepsOfEachPath) {
   const struct {
     const char* table;
     const char* path;
     std::vector<SpeedBeat> beats;
+    // The stored variant the table opens at, where it matters.
+    int variant = -1;
   } cases[] = {
       {"ThreeCardRummy", "refused rebet", RefusedRebet()},
       {"StudPoker", "refused rebet", RefusedRebet()},
@@ -101,9 +119,15 @@ TEST(SpeedControl, ComesAndGoesAtTheStepsOfEachPath) {
       {"UltimateTexasHoldem", "refused rebet", RefusedRebet()},
       {"Spanish21", "cancelled side bet", CancelledSideBet(true)},
       {"Spanish21", "side bet entered and cancelled bare", CancelledSideBet(false)},
+      {"Spanish21", "Caribbean 21 insurance", Caribbean21Insurance(),
+       static_cast<int>(BlackjackVariant::Caribbean21)},
   };
   for (const auto& c : cases) {
-    RunApp({.table = c.table}, [&](lab::Driver& app) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      if (c.variant >= 0) store.SetInt(PlayerPrefKey::GameVariantOption, c.variant);
+    });
+    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
       UserController::GetInstance().SetDidPlayOtherGame();
       app.Settle();
       ASSERT_FALSE(app.CanTap("speedPanel")) << c.table << ": betting opened";
