@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "cards/blackjack/blackjack_variant.h"
 #include "engine/core/clock.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -40,6 +45,97 @@ TEST(RebetSpeed, ComesWithTheChipsWhereTheTableBringsItThereElseWithTheDeal) {
       }
       app.Wait(0.3);
       EXPECT_TRUE(app.CanTap("speedPanel")) << c.table << ": dealt";
+    });
+  }
+}
+
+// The speed control along a path through the betting: after each step, whether it is in reach.
+struct SpeedBeat {
+  const char* step;
+  std::function<void(lab::Driver&)> act;
+  bool shows;
+};
+
+std::function<void(lab::Driver&)> Taps(std::initializer_list<std::string> names) {
+  return [names = std::vector<std::string>(names)](lab::Driver& app) {
+    for (const std::string& name : names) app.Tap(name);
+  };
+}
+std::function<void(lab::Driver&)> Waits(double seconds) {
+  return [seconds](lab::Driver& app) { app.Wait(seconds); };
+}
+
+// A rebet that the bankroll, lowered in its pause, no longer covers at its deal takes back the
+// speed control it brought as betting opens again.
+std::vector<SpeedBeat> RefusedRebet() {
+  return {{"rebet", Taps({"rebet"}), true},
+          {"refused at the deal",
+           [](lab::Driver& app) {
+             app.SetBankroll(10);
+             app.Wait(1.5);
+           },
+           false},
+          {"betting again", [](lab::Driver& app) { app.Settle(); }, false}};
+}
+
+// A side bet entered and then cancelled keeps the speed out of reach for the fixed pause before
+// its turn hands on, with chips laid or none.
+std::vector<SpeedBeat> CancelledSideBet(bool withChip) {
+  return {{"ante confirmed", Taps({"lastBet", "ok"}), true},
+          {"first side bet asked", Waits(0.3), true},
+          {"entered", withChip ? Taps({"enterBet", "chip1"}) : Taps({"enterBet"}), false},
+          {"cancelled", Taps({withChip ? "cancelbet" : "noBet"}), false},
+          {"in its pause", Waits(0.15), false},
+          {"handed on", Waits(0.1), true}};
+}
+
+// Caribbean 21's insurance, asked under the dealer's ace, takes the speed control's place for its
+// chips and gives it back when it is done.
+std::vector<SpeedBeat> Caribbean21Insurance() {
+  return {
+      {"dealt under an ace",
+       [](lab::Driver& app) {
+         app.Cards({0, 16, 36, 24, 6});
+         app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+       },
+       true},
+      {"insurance entered", Taps({"c21insurance"}), false},
+      {"its chips", Taps({"chip1"}), false},
+      {"done", Taps({"betdone"}), true}};
+}
+
+TEST(SpeedControl, ComesAndGoesAtTheStepsOfEachPath) {
+  const struct {
+    const char* table;
+    const char* path;
+    std::vector<SpeedBeat> beats;
+    // The stored variant the table opens at, where it matters.
+    int variant = -1;
+  } cases[] = {
+      {"ThreeCardRummy", "refused rebet", RefusedRebet()},
+      {"StudPoker", "refused rebet", RefusedRebet()},
+      {"ThreeCardPoker", "refused rebet", RefusedRebet()},
+      {"Morvane", "refused rebet", RefusedRebet()},
+      {"UltimateTexasHoldem", "refused rebet", RefusedRebet()},
+      {"Spanish21", "cancelled side bet", CancelledSideBet(true)},
+      {"Spanish21", "side bet entered and cancelled bare", CancelledSideBet(false)},
+      {"Spanish21", "Caribbean 21 insurance", Caribbean21Insurance(),
+       static_cast<int>(BlackjackVariant::Caribbean21)},
+  };
+  for (const auto& c : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      if (c.variant >= 0) store.SetInt(PlayerPrefKey::GameVariantOption, c.variant);
+    });
+    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.Settle();
+      ASSERT_FALSE(app.CanTap("speedPanel")) << c.table << ": betting opened";
+      for (const SpeedBeat& beat : c.beats) {
+        beat.act(app);
+        EXPECT_EQ(app.CanTap("speedPanel"), beat.shows)
+            << c.table << ", " << c.path << ": " << beat.step;
+      }
     });
   }
 }

@@ -334,10 +334,14 @@ void BettingPhases::Enter(size_t phase) {
 }
 
 void BettingPhases::PassOn() {
-  const auto skipped = [this] { Finish(std::nullopt, true); };
-  if (_plan.fixedSkipPause > 0) return Wait(_plan.fixedSkipPause, skipped, false);
-  if (_plan.skipPause > 0) return Wait(_plan.skipPause, skipped);
-  Finish(std::nullopt, true);
+  const auto skipped = [this] {
+    _passingOn = false;
+    Finish(std::nullopt, true);
+  };
+  const double pause = _plan.fixedSkipPause > 0 ? _plan.fixedSkipPause : _plan.skipPause;
+  if (pause <= 0) return Finish(std::nullopt, true);
+  _passingOn = true;
+  Wait(pause, skipped, _plan.fixedSkipPause <= 0);
 }
 
 void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
@@ -421,6 +425,7 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _table.ShowSlider(std::nullopt);
   _state = state;
   _rebetting &= state == State::Waiting || state == State::Closed;
+  _passingOn &= state == State::Waiting;
   _buttons.Show(std::move(choices));
   const bool atRebetSpot = _rebetting && _plan.rebetSpot;
   _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot,

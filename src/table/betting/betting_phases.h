@@ -77,6 +77,8 @@ class BettingPhases : public Owner {
   bool IsRebetting() const { return _rebetting; }
   // The bet whose No Bet handed the turn on last this round, if the last answer was one.
   std::optional<SpotId> LastSkipped() const { return _lastSkipped; }
+  // In the pause after an entered bet was skipped or cancelled, before its turn hands on.
+  bool IsPassingOn() const { return _passingOn; }
 
  private:
   // Idle is when every bet is turned off.
@@ -142,6 +144,7 @@ class BettingPhases : public Owner {
   size_t _phase = 0;
   // From Rebet to the deal, or until the rebet falls back to asking.
   bool _rebetting = false;
+  bool _passingOn = false;
   std::optional<SpotId> _lastSkipped;
   // The turn whose stake was last cleared since betting opened.
   std::optional<size_t> _cleared;

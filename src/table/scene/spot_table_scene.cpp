@@ -371,7 +371,10 @@ void SpotTableScene::ShowStake(SpotId spot, Decimal stake) {
 
 void SpotTableScene::OnRebetLaid() {
   const BettingPlan plan = GetBettingPlan();
-  if (plan.speedAtRebet) _speedPanel.Show();
+  if (plan.speedAtRebet) {
+    _speedPanel.Show();
+    _rebetShowedSpeed = true;
+  }
   if (plan.jackpotAtRebet) ShowJackpotBetAhead();
   if (plan.balanceAtRebetDeal) {
     HoldBalance();
@@ -383,12 +386,18 @@ void SpotTableScene::ReleaseRebetBalance() {
   if (std::exchange(_rebetHoldsBalance, false)) ReleaseBalance();
 }
 
+void SpotTableScene::WithdrawRebetSpeed() {
+  if (!std::exchange(_rebetShowedSpeed, false)) return;
+  if (!IsGamePlaying() && !_speedAlwaysInReach) _speedPanel.Dissmiss();
+}
+
 void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
   // A rebet refused at its deal gives the balance back to the bets asked for, and takes back the
-  // jackpot bet it showed.
+  // jackpot bet and the speed control it showed.
   if (!_betting.IsRebetting()) {
     ReleaseRebetBalance();
     WithdrawJackpotBetAhead();
+    WithdrawRebetSpeed();
   }
   // Betting opened ahead of the opening lights its first spot only at the opening's step.
   if (!TrailWaitsForOpening() || spot != GetBettingPlan().phases.front().spot) {
@@ -401,6 +410,7 @@ void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
 void SpotTableScene::Deal(const Stakes& stakes, bool isRebet) {
   _dealtByRebet = isRebet;
   ReleaseRebetBalance();
+  _rebetShowedSpeed = false;
   using enum BettingPlan::StartLog;
   const BettingPlan::StartLog log = GetBettingPlan().startLog;
   if (log == EveryDeal || (log == AskedDealsOnly && !isRebet)) {

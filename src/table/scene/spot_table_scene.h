@@ -59,6 +59,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void TakeBackBets(const std::vector<SpotId>& spots) { _betting.TakeBack(spots); }
   // The bet whose No Bet was the last answer before the deal, if it was one.
   std::optional<SpotId> LastSkippedBet() const { return _betting.LastSkipped(); }
+  // A bet entered and then skipped or cancelled is in its pause before its turn hands on.
+  bool IsPassingOnBet() const { return _betting.IsPassingOn(); }
 
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.
@@ -204,6 +206,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // The chip bar turns to the chips that are left to bet.
   void OnLastBetLaid() override { UpdateBettingUI(true); }
   void ReleaseRebetBalance();
+  // Takes back the speed control that a rebet brought, when betting opens again without a hand.
+  void WithdrawRebetSpeed();
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes, bool isRebet) override;
 
@@ -212,6 +216,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BettingPhases _betting{*this, _buttons};
   // Rebet's chips lie on the felt with the balance held as it was.
   bool _rebetHoldsBalance = false;
+  // Rebet brought the speed control ahead of its deal.
+  bool _rebetShowedSpeed = false;
   // A chip from the chip bar is being laid.
   bool _isTapping = false;
 };

@@ -185,9 +185,10 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
 
 void Spanish21SceneController::ShowPhase(SpotId spot, bool takesChips) {
   BaseBlackjackScene::ShowPhase(spot, takesChips);
+  // A cancelled bet leaves the speed out of reach until its turn hands on.
   if (takesChips) {
     _speedPanel.Dissmiss();
-  } else if (spot != SpotId(Ante)) {
+  } else if (spot != SpotId(Ante) && !IsPassingOnBet()) {
     _speedPanel.Show();
   }
 }
