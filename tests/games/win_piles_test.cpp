@@ -103,6 +103,15 @@ TEST(WinPiles, AWonBetsWinningsComeWhenTheTablePaysThem) {
        1,
        0.05,
        0},
+      // Paid 0.4 s after the banner; its cards are dealt to the player and the dealer in turn.
+      {"HighCardFlush",
+       "Ah 9s Kh 8s Qh 7s Jh 2d 2c 5c 3d 6d 4s Td",
+       {"chip2", "ok", "noBet", "noBet"},
+       "raise1",
+       "anteSpot",
+       1,
+       0.05,
+       0.4},
       // Paid in two stacks 0.15 s apart, a second before the banner.
       {"ThreeCardPoker",
        "4s 5c 6d  Qs 7h 3c",
