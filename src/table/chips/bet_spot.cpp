@@ -124,7 +124,8 @@ double BetSpot::Pay(Vec2 from, Decimal winMoney, bool sounds) {
     _paidHeights.insert(_paidHeights.end(), more.begin(), more.end());
   }
   const double wait = _pace && _pace->winWait ? *_pace->winWait : pace.winWait;
-  return Relay(wait, _pace && _pace->win ? _pace->win : pace.win, sounds);
+  // Winnings set off at their own pace from their first chip; what lies here makes room at once.
+  return Relay(wait, _pace && _pace->win ? *_pace->win : pace.win.value_or(FlightPace{}), sounds);
 }
 
 double BetSpot::PayStack(Vec2 from, Decimal money) {
@@ -138,7 +139,7 @@ double BetSpot::PayStack(Vec2 from, Decimal money) {
   } else {
     _paidHeights.push_back(chips.size());
   }
-  return Relay(pace.winWait, pace.win);
+  return Relay(pace.winWait, pace.win.value_or(FlightPace{}));
 }
 
 void BetSpot::KeepStackPlaces(size_t count) {

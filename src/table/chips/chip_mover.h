@@ -101,7 +101,7 @@ class ChipMover : public BaseUiController {
     size_t betMost = MAX_CHIP_PER_PILE;
     // Winnings wait `winWait`, then fly at `win`'s pace, at most `winMost` of them.
     std::optional<FlightPace> win;
-    double winWait = 0.2;
+    double winWait = 0;
     size_t winMost = MAX_CHIP_PER_PILE;
     // Chips leaving spots for the player, or for the dealer, set off evenly within this long in
     // all, each on one flight, however many they are. Each chip for the player is heard as it sets

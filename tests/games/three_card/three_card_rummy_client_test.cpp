@@ -87,6 +87,22 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
   });
 }
 
+// The Bonus's stacks are laid 0.15 s apart, the last waiting its moment too, and its winnings
+// float a second after that.
+TEST(ThreeCardRummyClient, TheBonusFloatsASecondAfterItsStacksAreLaid) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("As 2s 5h  4c Kh Qh"));  // 5 points pay the Bonus 2 to 1: two stacks of 10
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    const double start = Clock::Time();
+    const std::vector<double> laid =
+        ChipsAppearing(app, [&] { return std::ranges::count(app.Texts(), std::string("20")) > 0; });
+    ASSERT_EQ(laid.size(), 2U);
+    EXPECT_NEAR(laid[1] - laid[0], 0.15, 0.02);
+    EXPECT_NEAR(Clock::Time() - start - laid[1], 0.15 + 1, 0.07);
+  });
+}
+
 // Each hand's points stand on a label of their own, apart from the name of the player's hand,
 // fade in and fade out over half a second.
 TEST(ThreeCardRummyClient, ShowsThePointsApartFromTheHandsName) {

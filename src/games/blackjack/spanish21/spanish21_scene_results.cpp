@@ -93,8 +93,11 @@ Sequence Spanish21SceneController::AnimEndGame() {
       }
       if (pot.superBonusMoney > 0) {
         co_await PaySuperBonus(pot.superBonusMoney, spots[0]);
-      } else {
+      } else if (GetRound().StakeOn(spots[1]) > 0) {
         co_await PayWins(spots);
+      } else {
+        // A hand that was not doubled has its win panel as its winnings set off.
+        _chipController.AddChipWin(spots[0], GetRound()[spots[0]].Net());
       }
       _miscController.ShowWinPanel(shownTotal);
       co_await Beat(0.85);

@@ -115,7 +115,9 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
   _miscController.ShowTextWin(GetBonusWinText(winType));
   co_await Beat(0.5);
   _payoutTable.bonus.ShowHightLight(winType);
-  co_await LayStacksOfStake(Bonus, 1);
+  // Each stack waits its moment, the last too, before the second that the table gives the felt.
+  co_await LayStacksOfStake(Bonus);
+  co_await Beat(1);
   DismissPoints();
   _miscController.ShowTempWinObject(bet.Net());
   co_await Beat(1);

@@ -517,6 +517,24 @@ TEST(Spanish21SceneController, ABetBeyondTheAnteGivesTheSideBetsASecond) {
   });
 }
 
+// A hand that was not doubled has its win panel as its winnings leave the dealer; a doubled one
+// lays its two piles a fifth of a second apart first.
+TEST(Spanish21SceneController, AWonHandsPanelComesAsItsWinningsSetOff) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    DealAfterTheBets(app, "Ts 7s Kd 9h");  // 19 against the dealer's 17
+    app.Play({"nobust"});
+    app.Tap("stand");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    const double start = Clock::Time();
+    const std::vector<double> laid =
+        ChipsAppearing(app, [&] { return panel.IsShown() && panel.Alpha() > 0; });
+    ASSERT_FALSE(laid.empty());
+    // The pile sets off 0.05 s after it is paid and is seen a frame later; the panel is there by
+    // then.
+    EXPECT_LT(Clock::Time() - start - laid.back(), 0.03);
+  });
+}
+
 // Insurance costs half the ante and needs a whole one in the bankroll: with an ante of 10, 7 left
 // is refused and the player is offered chips.
 TEST(Spanish21SceneController, InsuranceNeedsAWholeAnteInTheBankroll) {

@@ -648,8 +648,9 @@ TEST(UltimateTexasHoldemClient, AWonTripsLeavesTheBetPanelAsItsChipsGo) {
       if (chipsGo < 0 && StacksWithin("tripsSpot") != staked) chipsGo = seconds;
       if (bankrollRises < 0 && AmountAfter(app, "Bankroll") != bankroll) bankrollRises = seconds;
     }
-    // The winnings land over about 0.15 s from the first stack's arrival.
-    EXPECT_NEAR(betDrops - chipsGo, 0.15 + 1.55, 0.1);
+    // The row's five stacks are laid 0.15 s apart, the first landing 0.05 s and a chip's flight
+    // after it is laid, and the bet panel drops 1.55 s after the last.
+    EXPECT_NEAR(betDrops - chipsGo, 5 * 0.15 - (0.05 + 0.3) + 1.55, 0.1);
     EXPECT_NEAR(bankrollRises - betDrops, 2.5, 0.1);
     EXPECT_EQ(AmountAfter(app, "Bet"), "150");
   });
