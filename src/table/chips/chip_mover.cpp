@@ -44,7 +44,10 @@ double SteppedStart(size_t index, size_t last, double time) {
 
 BetPace BetPace::TenthApart() {
   constexpr double GAP = 0.1;
-  return {.flight = {.before = Clock::FRAME_TIME, .between = GAP, .after = TIME_CHIP_MOVE - GAP},
+  return {.flight = {.before = Clock::FRAME_TIME,
+                     .between = GAP,
+                     .after = TIME_CHIP_MOVE - GAP,
+                     .throttled = false},
           .restackAtOnce = true,
           .landsApart = true};
 }

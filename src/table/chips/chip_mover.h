@@ -70,9 +70,9 @@ struct BetPace {
   std::optional<FlightPace> win;
   std::optional<double> winWait;
 
-  // The chips set off a frame after the tap, a tenth of a second apart, each to its own height
-  // over what lies there, and the pile of the spot's total shows a chip's flight after the last
-  // set off.
+  // The chips set off a frame after the tap, a tenth of a second apart, each heard and each to its
+  // own height over what lies there, and the pile of the spot's total shows a chip's flight after
+  // the last set off.
   static BetPace TenthApart();
   // The chips all set off at once, unheard, and land together, each flight `flightScale` times the
   // usual: a stack sliding over from a spot nearby.
