@@ -87,6 +87,21 @@ TEST(ChipSounds, LaidAndSweptChipsAreHeardAtTheirMoments) {
        2,
        7,
        {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
+      {"MisStud",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       7,
+       {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
+      // Let It Ride lays its three bets together: three chips set off at each step.
+      {"LetItRide",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       21,
+       {{CHIP_MOVE, 2, FRAME}, {CHIP_MOVE, 3, FRAME + 0.1}, {CHIP_MOVE, 20, FRAME + 0.6}}},
       // A swept chip is heard a fifth of a chip's flight after it sets off, and rings as it lands
       // two flights later. Red Dog's lost ante leaves half a second after the loss is heard.
       {"RedDog",

@@ -41,7 +41,11 @@ MisStudChipController::MisStudChipController(Node scene)
                                  {ThreeCard, "fourthStreetSpot"},
                                  {FourCard, "fifthStreetSpot"},
                                  {FlushRushRaise1, "firstRaiseSpot"},
-                                 {FlushRushRaise2, "secondRaiseSpot"}}) {}
+                                 {FlushRushRaise2, "secondRaiseSpot"}}) {
+  // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
+  // give way to one stack of the ante as they land.
+  (*this)[Ante].SetPace(BetPace::TenthApart());
+}
 
 MisStudCardController::MisStudCardController(Node scene)
     : BaseCardControllerPoker(scene),
