@@ -351,10 +351,13 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   // At a pace of its own, only chips coming in keep it: those that lie here already shift together.
   ChipList moving, shifting;
   std::vector<ChipPose> to, shiftTo;
+  // Chips that lay here already and only make room for those coming in are not heard.
+  std::set<const ChipItem*> makingRoom;
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) {
     const auto last = _poses.find(all[i]);
     if (last != _poses.end() && last->second == poses[i]) continue;
     const bool shifts = own && last != _poses.end();
+    if (last != _poses.end()) makingRoom.insert(all[i]);
     _poses[all[i]] = poses[i];
     (shifts ? shifting : moving).push_back(all[i]);
     (shifts ? shiftTo : to).push_back(poses[i]);
@@ -363,7 +366,7 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   flight.sounds = flight.sounds && sounds;
   double time = 0;
   if (_lateBy.empty()) {
-    time = _mover.FlyTo(moving, to, delay, flight);
+    time = _mover.FlyTo(moving, to, delay, flight, makingRoom);
   } else {
     // Stacks laid one after another: each sets off at its own time.
     std::map<double, std::pair<ChipList, std::vector<ChipPose>>> byLateness;
@@ -375,15 +378,15 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
     }
     _lateBy.clear();
     for (const auto& [late, group] : byLateness) {
-      time = std::max(time, _mover.FlyTo(group.first, group.second, delay + late, flight));
+      time =
+          std::max(time, _mover.FlyTo(group.first, group.second, delay + late, flight, makingRoom));
     }
   }
   if (!shifting.empty()) {
     FlightPace together = flight;
     together.between = 0;
-    // Where every chip is heard as it flies in, those that only make room for it are not.
     together.sounds = together.sounds && together.throttled;
-    _mover.FlyTo(shifting, shiftTo, delay, together);
+    _mover.FlyTo(shifting, shiftTo, delay, together, makingRoom);
   }
   ShowPileHeight(poses);
   return time;

@@ -44,7 +44,10 @@ double SteppedStart(size_t index, size_t last, double time) {
 
 BetPace BetPace::TenthApart() {
   constexpr double GAP = 0.1;
-  return {.flight = {.before = Clock::FRAME_TIME, .between = GAP, .after = TIME_CHIP_MOVE - GAP},
+  return {.flight = {.before = Clock::FRAME_TIME,
+                     .between = GAP,
+                     .after = TIME_CHIP_MOVE - GAP,
+                     .throttled = false},
           .restackAtOnce = true,
           .landsApart = true};
 }
@@ -55,6 +58,10 @@ BetPace BetPace::AllTogether(double flightScale) {
                      .after = flightScale * TIME_CHIP_MOVE,
                      .sounds = false,
                      .flightScale = flightScale}};
+}
+
+void ChipMover::Throttle::Draw() const {
+  if (spread > 0) Random::Range(0.0, spread);
 }
 
 bool ChipMover::Throttle::Passes() {
@@ -136,7 +143,9 @@ ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
 }
 
 double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay,
-                        const FlightPace& pace) {
+                        const FlightPace& pace, const std::set<const ChipItem*>& unheard) {
+  const bool allUnheard =
+      std::ranges::all_of(chips, [&](const ChipItem* chip) { return unheard.contains(chip); });
   for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
     const Node chip = chips[i]->GetNode();
     const double start = pace.before + (delay + pace.between * static_cast<double>(i)) * _speed;
@@ -153,7 +162,10 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     const Tween flight = Move(chip, poses[i].at, time).Delay(start);
     if (pace.linear) flight.SetEase(Ease::Linear);
     flight.Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
-    if (pace.sounds && (i == 0 || !pace.heardOnce)) PlayChipMoveSound(start, pace.throttled);
+    if (pace.sounds && (i == 0 || !pace.heardOnce)) {
+      PlayChipMoveSound(start, pace.throttled,
+                        pace.heardOnce ? !allUnheard : !unheard.contains(chips[i]));
+    }
   }
   return delay * _speed + FlightTime(chips.size(), pace);
 }
@@ -386,9 +398,15 @@ void ChipMover::Reset() {
   Remove(_onTable);
 }
 
-void ChipMover::PlayChipMoveSound(double delay, bool throttled) {
-  After(delay, [this, throttled] {
-    if (!throttled || _moveSound.Passes()) SoundManager::GetInstance().PlayChipMove();
+void ChipMover::PlayChipMoveSound(double delay, bool throttled, bool audible) {
+  After(delay, [this, throttled, audible] {
+    if (audible) {
+      if (!throttled || _moveSound.Passes()) SoundManager::GetInstance().PlayChipMove();
+    } else if (throttled) {
+      // The throttle draws from the deck's random numbers: a silent chip still draws, so that the
+      // cards dealt after it do not depend on which chips are heard.
+      _moveSound.Draw();
+    }
   });
 }
 

@@ -70,9 +70,9 @@ struct BetPace {
   std::optional<FlightPace> win;
   std::optional<double> winWait;
 
-  // The chips set off a frame after the tap, a tenth of a second apart, each to its own height
-  // over what lies there, and the pile of the spot's total shows a chip's flight after the last
-  // set off.
+  // The chips set off a frame after the tap, a tenth of a second apart, each heard and each to its
+  // own height over what lies there, and the pile of the spot's total shows a chip's flight after
+  // the last set off.
   static BetPace TenthApart();
   // The chips all set off at once, unheard, and land together, each flight `flightScale` times the
   // usual: a stack sliding over from a spot nearby.
@@ -163,10 +163,10 @@ class ChipMover : public BaseUiController {
 
   // Flies chips one by one from where they are to their poses, drawn beneath the chips that lie
   // on the table until each lands. Each fades in as it sets off, unless it was laid out: then it
-  // is in full sight where it stands from `delay` on, also while it waits its turn. Returns the
-  // seconds that takes.
+  // is in full sight where it stands from `delay` on, also while it waits its turn. Chips in
+  // `unheard` keep their turn but make no sound. Returns the seconds that takes.
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
-               const FlightPace& pace = {});
+               const FlightPace& pace = {}, const std::set<const ChipItem*>& unheard = {});
   // Lays chips out at `from`, as a bet from the player's hand: they are out of sight until they
   // fly, and then stand there in full sight until they set off.
   void LayOut(const ChipList& chips, Vec2 from);
@@ -245,9 +245,12 @@ class ChipMover : public BaseUiController {
     bool passesAtGap = false;
 
     bool Passes();
+    // Takes the random draw that Passes would, and lets nothing through.
+    void Draw() const;
   };
 
-  void PlayChipMoveSound(double delay, bool throttled = true);
+  // Where not `audible`, nothing is heard.
+  void PlayChipMoveSound(double delay, bool throttled = true, bool audible = true);
   // The ring of winnings, thinned out unless every chip is to be heard.
   void PlayCashSound(bool throttled = true);
   // Takes chips off the table, top first.

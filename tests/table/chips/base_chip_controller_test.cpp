@@ -675,6 +675,22 @@ TEST(Chips, StacksAddedToAStakeStandBesideIt) {
              });
 }
 
+// Stacks laid beside a stake are heard as they fly in; the stake only makes room for them, unheard.
+// Slowed down, the chips set off further apart than the sound's thinning reaches.
+TEST(Chips, ChipsMakingRoomOnTheirSpotAreNotHeard) {
+  RunOnStage("Item { BetSpot { id: spot } ChipLayer { id: chipLayer } }",
+             [](lab::Driver& app, Node stage) {
+               BaseChipController chips(stage, {{Ante, "spot"}});
+               chips.SetSpeed(4);
+               chips.AddChipBet(Ante, 25);
+               app.Settle();
+               const EffectsHeard heard;
+               chips.AddChipStacks(Ante, 25, 2);
+               app.Settle();
+               EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 2);
+             });
+}
+
 // A table that lays its spots out anew, as for another variant, takes the chips on them along.
 TEST(Chips, AStakeAndItsWinningsFollowTheirSpotWhenItMoves) {
   RunOnStage(

@@ -36,19 +36,13 @@ ClassicBlackjackScene::ClassicBlackjackScene(Node node, const Style& style,
   SetPileMoves({.clears = {ANTE}});
   // The ante, the insurance and the split hands' stakes come in by the table's own moves; the
   // doubles and the side bets as at any table.
-  _chipController[ANTE].SetPace(TenthApartHeard());
+  _chipController[ANTE].SetPace(BetPace::TenthApart());
   // Won insurance flies in by the same move, without the wait of the table's other winnings.
   _chipController[Insurrance].SetPace({.flight = STACK_MOVE, .win = STACK_MOVE, .winWait = 0});
   for (const SpotId spot : {Split0, Split1}) _chipController[spot].SetPace({.flight = STACK_MOVE});
   // The trail stays where betting left it while the cards come.
   _trailStaysAtDeal = true;
   for (HandRankItem& label : _userHandRank) Pace({&label});
-}
-
-BetPace ClassicBlackjackScene::TenthApartHeard() {
-  BetPace pace = BetPace::TenthApart();
-  pace.flight.throttled = false;
-  return pace;
 }
 
 void ClassicBlackjackScene::SetPileMoves(BaseChipController::PileMoves moves) {

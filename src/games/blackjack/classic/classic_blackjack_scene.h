@@ -74,9 +74,6 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   // Chips that leave all together on one long flight, heard once.
   static constexpr FlightPace AT_ONCE{
       .before = 0, .between = 0, .after = 0.6, .sounds = false, .throttled = false};
-  // A bet tapped onto the spot flies in a chip every tenth of a second, each chip heard, and the
-  // spot then shows the pile of its total at once.
-  static BetPace TenthApartHeard();
   // How the table's chips leave, with the hands' own ways on top: a lost split hand and lost
   // insurance go to the dealer at once, won insurance comes home a chip at a time, each heard and
   // ringing as it sets off, and a split hand that stays a chip at a time, each heard as it sets off

@@ -77,7 +77,7 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
                                 {BlackjackSpot::AnteDouble, AT_ONCE}}});
   // The Lucky Lady bet comes in as the ante does, and a double as a stack of the ante by the
   // table's own move.
-  _chipController[LUCKY_LADY].SetPace(TenthApartHeard());
+  _chipController[LUCKY_LADY].SetPace(BetPace::TenthApart());
   for (const SpotId spot :
        {BlackjackSpot::AnteDouble, BlackjackSpot::Split0Double, BlackjackSpot::Split1Double}) {
     _chipController[spot].SetPace({.flight = STACK_MOVE});

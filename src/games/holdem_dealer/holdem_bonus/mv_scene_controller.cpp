@@ -38,9 +38,7 @@ MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   _opening.beforeChips = 0.2;
   // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
   // give way to one stack of the ante's total as they land.
-  BetPace ante = BetPace::TenthApart();
-  ante.flight.throttled = false;
-  _chipController[Ante].SetPace(ante);
+  _chipController[Ante].SetPace(BetPace::TenthApart());
   // A side bet's won words and its win panel fade as they go.
   _miscController.SetFadeOuts(
       {.win = BaseMiscController::TIME_FADE, .winPanel = BaseMiscController::TIME_FADE});

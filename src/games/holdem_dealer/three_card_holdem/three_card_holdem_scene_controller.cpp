@@ -36,9 +36,7 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
                                                 {RiverBet, TO_DEALER_TOGETHER}}});
   // The ante's chips and the pair's set off a frame after the tap, a tenth of a second apart, each
   // heard, and give way to one stack of the spot's total as they land.
-  BetPace laying = BetPace::TenthApart();
-  laying.flight.throttled = false;
-  for (const SpotId spot : {Ante, Pair}) _chipController[spot].SetPace(laying);
+  for (const SpotId spot : {Ante, Pair}) _chipController[spot].SetPace(BetPace::TenthApart());
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade in and out at one pace at every speed.
   Unpace(_miscController);

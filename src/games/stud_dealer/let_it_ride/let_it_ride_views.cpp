@@ -19,7 +19,13 @@ LetItRideChipController::LetItRideChipController(Node scene)
                                  {Spot3, "spot3"},
                                  {ThreeCardBonus, "threeCardSpot"},
                                  {FiveCardBonus, "fiveCardSpot"},
-                                 {SixCardBonus, "sixCardSpot"}}) {}
+                                 {SixCardBonus, "sixCardSpot"}}) {
+  // The three bets come in together, each a chip every tenth of a second from a frame after the
+  // tap, every chip heard, and each spot then stands as one stack of its bet.
+  for (const LetItRideBettingPhase spot : {Spot1, Spot2, Spot3}) {
+    (*this)[spot].SetPace(BetPace::TenthApart());
+  }
+}
 
 // The five go out half a card's move apart, the shared two straight after the player's three.
 LetItRideCardController::LetItRideCardController(Node scene)

@@ -44,9 +44,7 @@ MisStudChipController::MisStudChipController(Node scene)
                                  {FlushRushRaise2, "secondRaiseSpot"}}) {
   // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
   // give way to one stack of the ante as they land.
-  BetPace ante = BetPace::TenthApart();
-  ante.flight.throttled = false;
-  (*this)[Ante].SetPace(ante);
+  (*this)[Ante].SetPace(BetPace::TenthApart());
 }
 
 MisStudCardController::MisStudCardController(Node scene)

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/ui/audio.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+constexpr std::string_view CHIP_MOVE = "Sounds/CHIP_MOVE.wav";
+constexpr std::string_view CASH = "Sounds/receive_gold.wav";
+
+// The chips' sounds, each with the second it came at, counted from the last tap.
+struct ChipSounds : AudioOutput {
+  ChipSounds() { Audio::SetOutput(this); }
+  ~ChipSounds() override { Audio::SetOutput(nullptr); }
+  ChipSounds(const ChipSounds&) = delete;
+  ChipSounds& operator=(const ChipSounds&) = delete;
+
+  void PlayEffect(std::string_view path, double) override {
+    if (path == CHIP_MOVE || path == CASH) {
+      heard.push_back({std::string(path), Clock::RealTime() - from});
+    }
+  }
+  void PlayMusic(std::string_view, int) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(double) override {}
+
+  // When the `nth` sound of this kind came, from 0; negative when it never did.
+  double At(std::string_view sound, size_t nth) const {
+    for (const auto& [path, at] : heard) {
+      if (path == sound && nth-- == 0) return at;
+    }
+    return -1;
+  }
+  size_t Count(std::string_view sound) const {
+    return static_cast<size_t>(std::ranges::count(heard, sound, &Heard::path));
+  }
+
+  struct Heard {
+    std::string path;
+    double at;
+  };
+  double from = Clock::RealTime();
+  std::vector<Heard> heard;
+};
+
+// The `nth` sound of its kind comes `at` seconds after the last tap.
+struct Moment {
+  std::string_view sound;
+  size_t nth;
+  double at;
+};
+
+// Waits end on whole frames, so a sound may come up to a frame after its moment.
+constexpr double FRAME = Clock::FRAME_TIME;
+
+TEST(ChipSounds, LaidAndSweptChipsAreHeardAtTheirMoments) {
+  const struct {
+    const char* table;
+    const char* path;
+    std::vector<int> cards;
+    std::vector<std::string> taps;  // each after the one before settles; listened from the last
+    double watch;
+    std::optional<size_t> chipsMoved;  // how often a chip is heard setting off, where counted
+    std::vector<Moment> moments;
+  } cases[] = {
+      // A bet laid from the player's hand sets off a frame after the tap, a chip every tenth of a
+      // second, and every chip is heard: the 44 of the first Last Bet make seven chips.
+      {"CasinoWar",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       7,
+       {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
+      {"HiLo",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       7,
+       {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
+      {"MisStud",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       7,
+       {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
+      // Let It Ride lays its three bets together: three chips set off at each step.
+      {"LetItRide",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       21,
+       {{CHIP_MOVE, 2, FRAME}, {CHIP_MOVE, 3, FRAME + 0.1}, {CHIP_MOVE, 20, FRAME + 0.6}}},
+      // A swept chip is heard a fifth of a chip's flight after it sets off, and rings as it lands
+      // two flights later. Red Dog's lost ante leaves half a second after the loss is heard.
+      {"RedDog",
+       "spread lost",
+       {48, 28, 0},
+       {"chip2", "deal", "noRaise"},
+       9,
+       1,
+       {{CHIP_MOVE, 0, 4.85 + 0.5 + 0.06}}},
+      // A won spread's chips leave 3.5 s after its winnings are laid, half a second after the win.
+      {"RedDog",
+       "spread won",
+       {48, 28, 40},
+       {"chip2", "deal", "noRaise"},
+       9,
+       std::nullopt,
+       {{CASH, 0, 3.5 + 0.5 + 3.5 + 0.6}}},
+      // Casino War sweeps 1.15 s after a loss and 1.25 s after a win.
+      {"CasinoWar",
+       "dealer higher",
+       {16, 40},
+       {"chip2", "ok", "noBet"},
+       9,
+       1,
+       {{CHIP_MOVE, 0, 6.5167 + 1.15 + 0.06}}},
+      {"CasinoWar",
+       "player higher",
+       {40, 16},
+       {"chip2", "ok", "noBet"},
+       9,
+       std::nullopt,
+       {{CASH, 0, 6.5167 + 1.25 + 0.6}}},
+      // Hi-Lo's Collect sweeps the ante and the winnings home in its tap.
+      {"HiLo",
+       "collected",
+       {24, 40},
+       {"chip2", "deal", "higher", "collect"},
+       3,
+       std::nullopt,
+       {{CHIP_MOVE, 0, 0.06}, {CASH, 0, 0.6}}},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      app.SetBankroll(5000);
+      app.Settle();
+      if (!c.cards.empty()) app.Cards(c.cards);
+      for (size_t i = 0; i + 1 < c.taps.size(); ++i) {
+        app.Tap(c.taps[i]);
+        app.Settle();
+      }
+      const ChipSounds ear;
+      app.Tap(c.taps.back());
+      app.Wait(c.watch);
+      if (c.chipsMoved) {
+        EXPECT_EQ(ear.Count(CHIP_MOVE), *c.chipsMoved) << c.table << ", " << c.path;
+      }
+      for (const Moment& m : c.moments) {
+        const double at = ear.At(m.sound, m.nth);
+        ASSERT_GE(at, 0) << c.table << ", " << c.path << ": " << m.sound << " " << m.nth;
+        EXPECT_GE(at, m.at - 0.5 * FRAME)
+            << c.table << ", " << c.path << ": " << m.sound << " " << m.nth;
+        EXPECT_LE(at, m.at + 1.5 * FRAME)
+            << c.table << ", " << c.path << ": " << m.sound << " " << m.nth;
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby
