@@ -16,10 +16,10 @@ CardCustomPanel::CardCustomPanel(Node node) : View(node) {
   }
   node.Set("backs", backs);
 
+  // Picking a back is seen in its frame and not heard.
   int index = 0;
   for (const auto& back : CardsSpriteHolder::CardBacks()) {
     OnClick("cardBack" + std::to_string(index++), [this, name = back.name] {
-      SoundManager::PlayButtonTapSound();
       UserController::GetInstance().SetCustomCardBackName(std::string(name));
       SetData();
       Messenger::Broadcast(MessengerDefine::OnChangeCardBack);

@@ -17,6 +17,7 @@
 #include "cards/blackjack/blackjack_side_bets.h"
 #include "cards/flush_rush_win_type.h"
 #include "engine/core/scheduler.h"
+#include "engine/ui/scenes.h"
 #include "support/stage.h"
 #include "support/table_probes.h"
 
@@ -77,6 +78,29 @@ TEST(CardView, TurnsOverAndComesBackCleanWhenReused) {
     UserController::GetInstance().SetCustomCardBackName("../nonsense");
     card.ResetCard();
     EXPECT_EQ(picture(), "cardBack/cardBack");
+  });
+}
+
+// A back picked is marked in its frame, alone and without a tap, and is the one marked when the
+// chooser opens again.
+TEST(CardCustomPanel, MarksThePickedBackWithoutATap) {
+  RunOnStage("Item { anchors.fill: parent }", [](lab::Driver& app, Node) {
+    const auto chosen = [] {
+      return Scenes::Popup<CardCustomPanel>("CardCustomPanel").GetNode().Get("chosen").AsInt();
+    };
+    app.Wait(11);
+    CardCustomPanel::Open();
+    app.Settle();
+    EXPECT_EQ(chosen(), 0) << "the default back";
+    EffectsHeard effects;
+    app.Play({"cardBack2"});
+    EXPECT_EQ(effects.Count(AudioName::BUTTON_TAP), 0);
+    EXPECT_EQ(chosen(), 2);
+    app.Play({"close"});
+    CardCustomPanel::Open();
+    app.Settle();
+    EXPECT_EQ(chosen(), 2);
+    EXPECT_EQ(UserController::GetInstance().CustomCardBackName(), "CardBack2");
   });
 }
 
