@@ -359,9 +359,10 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
   });
 }
 
-// A game whose statistics have a window of their own shows none in the side menu, nor anything
-// in their place, and neither does a game without a page of its own there: no figures, and no
-// Reset to wipe them unseen. A filled page is headed by its game's name.
+// A game whose statistics have a window of their own shows none in the side menu, and neither
+// does a game without a page of its own there: no figures, and no Reset to wipe them unseen. The
+// about page stands in their place, so that the menu is never a bare title. A filled page is
+// headed by its game's name.
 TEST(StatPanels, TheSideMenuShowsOnlyThePagesOfItsOwnGames) {
   struct Case {
     const char* game;
@@ -380,7 +381,7 @@ TEST(StatPanels, TheSideMenuShowsOnlyThePagesOfItsOwnGames) {
         EXPECT_EQ(heading.Get("text").AsString(), Utility::GetGameNameFromGameType(named));
       }
       EXPECT_EQ(app.Shows(named == GameType::POKER_Bo ? "Bets: " : "Hands: "), rows) << game;
-      EXPECT_FALSE(app.Shows("A fair deal")) << game << " shows the about page";
+      EXPECT_EQ(app.Shows("A fair deal"), !rows) << game << " and the about page";
     });
   }
 }

@@ -1,5 +1,5 @@
-// A single-game edition's menu. The about page stands in for the statistics when it is given text;
-// a game whose statistics have a window of their own shows the other games alone.
+// A single-game edition's menu. The about page stands in for the statistics when it is given text,
+// as it is where the game's statistics have a window of their own.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby

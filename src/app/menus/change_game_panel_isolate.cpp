@@ -51,12 +51,13 @@ ChangeGamePanelIsolate::ChangeGamePanelIsolate(Node node) : View(node) {
 
 void ChangeGamePanelIsolate::OnClickShow() {
   SoundManager::PlayButtonTapSound();
-  // The trainer has the about page where the other games have their statistics; a game whose
-  // statistics have a window of their own shows neither.
+  // The trainer has the about page where the other games have their statistics, and so has a
+  // game whose statistics have a window of their own, so that the menu is never a bare title.
   const bool isTrainer = Utility::GetCurrentGameType() == GameType::BLACKJACK_TRAINER;
   // The rows are laid at once, so that the menu opens at its height, and count up a moment later.
-  if (!isTrainer) StatsPort::Get().ShowSingleGame(Find("statPage"), STATS_COUNT_AFTER);
-  GetNode().Set("aboutBlocks", ToValue(isTrainer ? AboutPanel::Pages().front() : TextPage{}));
+  const bool showsStatistics =
+      !isTrainer && StatsPort::Get().ShowSingleGame(Find("statPage"), STATS_COUNT_AFTER);
+  GetNode().Set("aboutBlocks", ToValue(showsStatistics ? TextPage{} : AboutPanel::Pages().front()));
   GetNode().BringToFront();
   Utility::AnimShow(*this, _menu, [this] {
     // The first time, the list of other games glides back to its top once the menu is open.
