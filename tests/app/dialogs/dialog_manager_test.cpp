@@ -7,6 +7,7 @@
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
+#include "table/slot_machine/slot_machine_server.h"
 
 namespace quenby {
 namespace {
@@ -168,6 +169,14 @@ TEST(Dialogs, SayWhatTheyOfferWithTheirButtons) {
   const auto tap = [](std::string name) { return [name](lab::Driver& app) { app.Tap(name); }; };
   const auto refills = [](int count) { UserController::GetInstance().SetTimeRefillMoney(count); };
   const auto bankrollMode = [] { UserController::GetInstance().SetEnableBankroll(true); };
+  const auto noSpins = [] {
+    for (const bool isFree : {true, false}) SlotMachineServer::IncreaseTicket(-60, isFree);
+  };
+  const Open pullTheLever = [](lab::Driver& app) {
+    app.Tap("slotMachine");
+    app.Wait(1);
+    app.Drag("lever", 0, 150);
+  };
   const std::vector<std::string> ok{"dialogOk"}, okCancel{"dialogCancel", "dialogOk"};
   const struct {
     const char* what;
@@ -200,6 +209,16 @@ TEST(Dialogs, SayWhatTheyOfferWithTheirButtons) {
       {"a change during a hand", [] {},
        [](lab::Driver&) { DialogManager::ShowChangeTakeEffectNextHand(); },
        "Your change will take effect on next hand!", ok, 5},
+      {"the slot machine without a spin", noSpins, pullTheLever,
+       "Not enough spin, watch ads to receive some?", ok, 5},
+      {"spins for an advert", noSpins,
+       [&](lab::Driver& app) {
+         pullTheLever(app);
+         app.Wait(1);
+         app.Tap("dialogOk");
+         app.Wait(1.5);
+       },
+       "Received 3 spin!", ok, 0},
   };
   for (const auto& [what, wallet, open, text, buttons, closesAfter] : CASES) {
     SCOPED_TRACE(what);
