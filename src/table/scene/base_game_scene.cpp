@@ -245,8 +245,8 @@ bool BaseGameScene::CanAfford(Decimal amount, bool namesShortfall) {
 
 bool BaseGameScene::CanAffordNaming(Decimal amount, Decimal named) {
   if (amount <= UserController::GetInstance().BankRoll()) return true;
+  // A refill's chips reach the money views with the box's OK.
   DialogManager::ShowNotEnoughMoney(named);
-  UpdateBettingUI();
   return false;
 }
 

@@ -1,11 +1,13 @@
 #include "app/dialogs/dialog_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
+#include "table/slot_machine/slot_machine_server.h"
 
 namespace quenby {
 namespace {
@@ -151,6 +153,101 @@ TEST(NotEnoughMoney, VideoPokerCreditsHaveNoUpperLimit) {
     app.Settle();
     EXPECT_TRUE(app.Shows("refill of 2000009327 credits"));
     EXPECT_EQ(app.Bankroll(), 2345 + 2'000'009'327);
+  });
+}
+
+// The names of the buttons a finger could hit now, in their order on the screen.
+std::vector<std::string> ButtonsOffered(const lab::Driver& app) {
+  std::vector<std::string> names;
+  for (const lab::Control& control : app.Controls()) names.push_back(control.name);
+  return names;
+}
+
+// Each message as the player reads it, with the buttons it offers and none of the table's.
+TEST(Dialogs, SayWhatTheyOfferWithTheirButtons) {
+  using Open = std::function<void(lab::Driver&)>;
+  const auto tap = [](std::string name) { return [name](lab::Driver& app) { app.Tap(name); }; };
+  const auto refills = [](int count) { UserController::GetInstance().SetTimeRefillMoney(count); };
+  const auto bankrollMode = [] { UserController::GetInstance().SetEnableBankroll(true); };
+  const auto noSpins = [] {
+    for (const bool isFree : {true, false}) SlotMachineServer::IncreaseTicket(-60, isFree);
+  };
+  const Open pullTheLever = [](lab::Driver& app) {
+    app.Tap("slotMachine");
+    app.Wait(1);
+    app.Drag("lever", 0, 150);
+  };
+  const std::vector<std::string> ok{"dialogOk"}, okCancel{"dialogCancel", "dialogOk"};
+  const struct {
+    const char* what;
+    std::function<void()> wallet;
+    Open open;
+    std::string text;
+    std::vector<std::string> buttons;
+    double closesAfter;
+  } CASES[] = {
+      {"a free refill", [&] { refills(20); }, tap("chip6"),
+       "Refill times: 19/20 \nYou received 9371 chips.", ok, 0},
+      {"no refill left", [&] { refills(0); }, tap("chip6"),
+       "Refill times: 0/20 \nDo you want to watch an ads to receive 9371 chip ?", okCancel, 5},
+      {"bankroll mode",
+       bankrollMode,
+       tap("chip7"),
+       "Not enough chip in your bankroll!\nYou need 1000K chips.\nOpen bankroll management?",
+       {"dialogCancel", "dialogExtra", "dialogOk"},
+       5},
+      {"a refill from the balance", [&] { refills(3); }, tap("bankroll"),
+       "Refill times: 2/20 \nYou received 9327 chips.", ok, 5},
+      {"an advert from the balance", [&] { refills(0); }, tap("bankroll"),
+       "Refill times: 0/20 \nDo you want to watch an ads to receive 9371 chips?", okCancel, 5},
+      {"video poker in bankroll mode", bankrollMode,
+       [](lab::Driver&) { DialogManager::ShowNotEnoughMoneyIsolateVideoPoker(); },
+       "Not enough chip in your bankroll, open bankroll management?", okCancel, 5},
+      {"a named change during a hand", [] {},
+       [](lab::Driver&) { DialogManager::ShowChangeTakeEffectNextHand("Deck Count"); },
+       "Your change on Deck Count will take effect on next hand!", ok, 5},
+      {"a change during a hand", [] {},
+       [](lab::Driver&) { DialogManager::ShowChangeTakeEffectNextHand(); },
+       "Your change will take effect on next hand!", ok, 5},
+      {"the slot machine without a spin", noSpins, pullTheLever,
+       "Not enough spin, watch ads to receive some?", ok, 5},
+      {"spins for an advert", noSpins,
+       [&](lab::Driver& app) {
+         pullTheLever(app);
+         app.Wait(1);
+         app.Tap("dialogOk");
+         app.Wait(1.5);
+       },
+       "Received 3 spin!", ok, 0},
+  };
+  for (const auto& [what, wallet, open, text, buttons, closesAfter] : CASES) {
+    SCOPED_TRACE(what);
+    RunApp({.table = "ThreeCardPoker"}, [&](lab::Driver& app) {
+      app.Settle();
+      wallet();
+      open(app);
+      app.Wait(1);
+      const std::vector<std::string> texts = app.Texts();
+      EXPECT_NE(std::ranges::find(texts, text), texts.end());
+      EXPECT_EQ(ButtonsOffered(app), buttons);
+      app.Wait(closesAfter > 0 ? closesAfter : 30);
+      EXPECT_EQ(app.Shows(text), closesAfter == 0);
+    });
+  }
+}
+
+// A refill taken for a chip reaches the balance with the box's OK, not behind the box.
+TEST(NotEnoughMoney, ARefillForAChipReachesTheBalanceWithOK) {
+  RunApp({.table = "ThreeCardPoker"}, [](lab::Driver& app) {
+    app.Settle();
+    app.Tap("chip6");
+    app.Wait(2);
+    EXPECT_EQ(app.Bankroll(), 2345 + 9371);
+    EXPECT_TRUE(app.Shows("2345"));
+    EXPECT_FALSE(app.Shows("11716"));
+    app.Play({"dialogOk"});
+    app.Wait(2);
+    EXPECT_TRUE(app.Shows("11716"));
   });
 }
 
