@@ -323,7 +323,7 @@ void BettingPhases::Enter(size_t phase) {
     Become(State::Entering, std::move(choices));
   } else {
     Choice skip = SkipChoice();
-    skip.action = [this] { PassOn(); };
+    skip.action = [this] { PassOn(Phase().skipHeardAsItPassesOn); };
     skip.silent = skip.silent || _plan.quietTaps.skipEntered;
     std::vector<Choice> choices{std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)};
     choices.back().silent = _plan.refusedLastBetsQuiet || _plan.quietTaps.lastBet;
@@ -333,11 +333,14 @@ void BettingPhases::Enter(size_t phase) {
   }
 }
 
-void BettingPhases::PassOn() {
-  const auto skipped = [this] { Finish(std::nullopt, true); };
+void BettingPhases::PassOn(bool heardAsItGoes) {
+  const auto skipped = [this, heardAsItGoes] {
+    if (heardAsItGoes) SoundManager::PlayButtonTapSound();
+    Finish(std::nullopt, true);
+  };
   if (_plan.fixedSkipPause > 0) return Wait(_plan.fixedSkipPause, skipped, false);
   if (_plan.skipPause > 0) return Wait(_plan.skipPause, skipped);
-  Finish(std::nullopt, true);
+  skipped();
 }
 
 void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
