@@ -323,7 +323,7 @@ void BettingPhases::Enter(size_t phase) {
     Become(State::Entering, std::move(choices));
   } else {
     Choice skip = SkipChoice();
-    skip.action = [this] { PassOn(); };
+    skip.action = [this] { PassOn(Phase().skipHeardAsItPassesOn); };
     skip.silent = skip.silent || _plan.quietTaps.skipEntered;
     std::vector<Choice> choices{std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)};
     choices.back().silent = _plan.refusedLastBetsQuiet || _plan.quietTaps.lastBet;
@@ -333,13 +333,14 @@ void BettingPhases::Enter(size_t phase) {
   }
 }
 
-void BettingPhases::PassOn() {
-  const auto skipped = [this] {
+void BettingPhases::PassOn(bool heardAsItGoes) {
+  const auto skipped = [this, heardAsItGoes] {
     _passingOn = false;
+    if (heardAsItGoes) SoundManager::PlayButtonTapSound();
     Finish(std::nullopt, true);
   };
   const double pause = _plan.fixedSkipPause > 0 ? _plan.fixedSkipPause : _plan.skipPause;
-  if (pause <= 0) return Finish(std::nullopt, true);
+  if (pause <= 0) return skipped();
   _passingOn = true;
   Wait(pause, skipped, _plan.fixedSkipPause <= 0);
 }

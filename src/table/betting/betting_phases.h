@@ -101,8 +101,8 @@ class BettingPhases : public Owner {
   // The stakes with the current question answered no (0) or yes (1).
   Stakes WithShare(int answer) const;
   void Enter(size_t phase);
-  // Hands the turn on after a skip, with the plan's pause.
-  void PassOn();
+  // Hands the turn on after a skip, with the plan's pause, and sounds the tap then when asked to.
+  void PassOn(bool heardAsItGoes = false);
   // `dealDelay` replaces the plan's when the hand is dealt now.
   void Finish(std::optional<double> dealDelay = std::nullopt, bool skipped = false);
   // `tapped` on its button, rather than laid by the table itself.

@@ -78,6 +78,9 @@ struct BetPhase {
   // After its answer the light stays on it until the next bet is asked, rather than going on
   // ahead of the question.
   bool trailWaitsForNextQuestion = false;
+  // Its No, once its bet is entered, is heard when the turn passes on after the skip's pause, as
+  // its own finishing button is, rather than as it is pressed.
+  bool skipHeardAsItPassesOn = false;
   // Seconds at normal speed from its answer to the deal, where no bet follows it and they differ
   // from the plan's.
   std::optional<double> dealDelay = std::nullopt;

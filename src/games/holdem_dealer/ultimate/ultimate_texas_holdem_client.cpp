@@ -68,6 +68,8 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
                   .lastBetSlot = 5,
                   .enabled = Variant() == Holdem88,
                   .swapsWithNext = true,
+                  // Skipped once entered, it goes on as its Finish does, and is heard then.
+                  .skipHeardAsItPassesOn = true,
                   .doneCaption = FINISH},
                  finishing(Trip, Texts().trips.Asked(), 1, _settingPanel.EnableTrip()),
                  finishing(BadBeat, "Bad Beat", 2, playsHand && _settingPanel.EnableBadBeat()),
@@ -76,7 +78,8 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
                   .name = "Hole Card",
                   .lastBetSlot = 4,
                   .enabled = _settingPanel.EnableHoleCardBet(),
-                  .offersRebetWithoutAnte = false}},
+                  .offersRebetWithoutAnte = false,
+                  .skipHeardAsItPassesOn = true}},
       .rebetDelay = 1,
       .speedAtRebet = true,
       .skipPause = 0.1,

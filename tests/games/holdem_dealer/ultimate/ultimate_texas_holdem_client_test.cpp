@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
@@ -537,6 +538,41 @@ TEST(UltimateTexasHoldemClient, DjWildAsksForTripsAlone) {
       app.Play({"noBet"});
     }
   });
+}
+
+// A side bet entered and then skipped takes its chips back without a tap. The hole card and the
+// 88 Bonus go on as their Finish does, and are heard as the turn passes on, a tenth of a second
+// (at the table's pace) after the skip.
+TEST(UltimateTexasHoldemClient, ASkippedHoleCardOr88BonusIsHeardAsTheTurnPassesOn) {
+  const struct {
+    UltimateTexasHoldemVariant variant;
+    const char* skipped;
+    int askedBefore;
+    size_t heard;
+  } cases[] = {
+      {Standard, "Trips bet", 0, 0}, {Standard, "Bad Beat", 1, 0}, {Standard, "Six Card", 2, 0},
+      {Standard, "Hole Card", 3, 1}, {Holdem88, "88 Bonus", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skipped);
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Settle();
+      app.Play({"chip3", "ok"});
+      for (int asked = 0; asked < c.askedBefore; ++asked) app.Play({"noBet"});
+      app.Play({"enterBet"});
+      ASSERT_TRUE(app.CanTap("No " + std::string(c.skipped)));
+      const double pause = 0.1 * BaseGameScene::Instance->GetGameSpeed();
+      const EffectsHeard ear;
+      app.Tap("noBet");
+      app.Wait(pause / 2);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0U);
+      app.Wait(pause / 2 + 0.05);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), c.heard);
+      app.Settle();
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), c.heard);
+    });
+  }
 }
 
 TEST(UltimateTexasHoldemClient, DjWildKeepsThePayTableThatPaidItsTripsUntilTheHandEnds) {
