@@ -306,6 +306,9 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
       response.burn20Hands.empty() ? response.deal.listDealerCard : response.burn20Hands.front();
   // Caribbean 21's dealer takes the second card out of sight, and lays it only when it is wanted.
   if (variant == Caribbean21) dealt.resize(1);
+  // Blackjack Switch's ante is staked again on the first hand as the cards come: the bet panel and
+  // the balance count it there, and not twice while its chips wait to slide over.
+  if (variant == BlackjackSwitch) MarkShown(Ante);
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
   // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace, counted
   // from the first card, whether or not the last has landed.
@@ -316,7 +319,6 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   // jackpot bet taken at the deal.
   if (variant == BlackjackSwitch) {
     Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
-    MarkShown(Ante);
     FadeHandSpot(0, 0);
     FadeHandSpot(1, 1);
     FadeHandSpot(2, 1);

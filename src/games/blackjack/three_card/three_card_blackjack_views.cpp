@@ -35,10 +35,12 @@ Sequence ThreeCardBlackjackCardController::AnimateStartGame(CardIds listUserCard
 
 Sequence ThreeCardBlackjackCardController::AnimAcePlus(ThreeCardBlackjackHandRank playerHand) {
   const bool hasAce = playerHand.acePlusWinType != ThreeCardBlackjackAcePlusWinType::No_Ace;
-  for (CardView* card : _listUserCard) {
+  // The cards are marked 0.2 apart, and the last one ends the marking.
+  for (size_t i = 0; i < _listUserCard.size(); ++i) {
+    if (i > 0) co_await Wait(TIME_BETWEEN_CARDS * _speed);
+    CardView* card = _listUserCard[i];
     const bool counts = IsAceCard(card->ID()) || (hasAce && IsTenCard(card->ID()));
     counts ? card->DoHightLightEffect(true) : card->DoBlackoutEffect(true);
-    co_await Wait(TIME_BETWEEN_CARDS * _speed);
   }
 }
 

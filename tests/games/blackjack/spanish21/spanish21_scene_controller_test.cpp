@@ -92,6 +92,25 @@ TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
   });
 }
 
+// The ante staked again on the first hand is counted once while its chips wait to slide over: the
+// panels hold the two antes and the balance less them and the jackpot bet through the deal.
+TEST(Spanish21SceneController, BlackjackSwitchCountsItsAntesOnceThroughTheDeal) {
+  AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    int mostBet = 0;
+    int leastBankroll = 1000;
+    while (!app.CanTap("nobust")) {
+      app.Wait(0.05);
+      mostBet = std::max(mostBet, PanelAmount("currentBetPanel"));
+      leastBankroll = std::min(leastBankroll, PanelAmount("userMoneyPanel"));
+    }
+    EXPECT_EQ(mostBet, 20);
+    EXPECT_EQ(leastBankroll, 1000 - 20 - 2);
+  });
+}
+
 // The hands are valued once Bet the Bust is settled; their values stand 0.75 s, the dealer's low
 // card half a second, and the first hand lights a quarter of a second before its buttons come.
 TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons) {

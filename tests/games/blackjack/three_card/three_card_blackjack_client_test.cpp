@@ -297,6 +297,25 @@ TEST(ThreeCardBlackjackClient, PaysTheAnteAndThePlayHalfAChipsFlightApart) {
   });
 }
 
+// The Ace Plus marks come 0.2 s apart, and the kind is named half a second after the last.
+TEST(ThreeCardBlackjackClient, NamesTheAcePlusHalfASecondAfterTheLastCardIsMarked) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    app.Cards(Ids("As Tc 5d  Th 7h 5s"));
+    app.Tap("deal");
+    const int five = Ids("5d").front();
+    const auto isFiveDimmed = [five] {
+      const auto cards = CardsOnScreen();
+      return std::ranges::any_of(cards, [five](const CardView* card) {
+        return card->ID() == five && card->IsFaceShown() &&
+               card->GetNode().Find("cardFace").GetColor().r < 1;
+      });
+    };
+    SecondsUntil(app, isFiveDimmed);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("ATx"); }), 0.5, 0.05);
+  });
+}
+
 // The ace lit for Ace Plus goes straight on to its mark for the hand: no card is cleared first, so
 // its frame never fades out on the way, and the five, dimmed for Ace Plus and out of the hand's
 // 20, stays dimmed throughout.
