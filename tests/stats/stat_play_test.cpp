@@ -15,12 +15,22 @@ using enum GameType;
 using testing::IsSupersetOf;
 using Texts = std::vector<std::string>;
 
-Texts RatiosOf(GameType game) {
+Texts RatiosIn(const StatRows& rows) {
   Texts texts;
-  for (const StatRow& row : StatPages::MultiGame(game)) {
-    if (row.kind == StatRow::Kind::Ratio) texts.push_back(row.label + row.RatioText());
+  for (const StatRow& row : rows) {
+    if (row.kind != StatRow::Kind::Ratio) continue;
+    texts.push_back(row.label + (row.label.ends_with(' ') ? "" : " ") + row.RatioText());
   }
   return texts;
+}
+
+Texts RatiosOf(GameType game) {
+  return RatiosIn(StatPages::MultiGame(game));
+}
+
+// The table's own window, over all its variants and all time.
+Texts DetailRatiosOf(GameType game) {
+  return RatiosIn(StatPages::Detail(game, StatPages::ALL_VARIANTS, StatReporterTimeRange::AllTime));
 }
 
 struct Played {
@@ -29,6 +39,7 @@ struct Played {
   GameType game;
   std::function<void(lab::Driver&)> play;
   Texts rows;
+  Texts (*page)(GameType) = RatiosOf;
 };
 
 // Clubs three start cards, diamonds and hearts two, spades none; then the eighth heart wins.
@@ -100,6 +111,43 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
          BackHorses(app, {"slider", "slider#2", "slider#3", "slider#4"});
        },
        {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1"}},
+      {"a right guess and a wrong one are two hands",
+       "HiLo",
+       HIGH_LOW,
+       [](lab::Driver& app) {
+         // The king is put aside for the two, and the two is never beaten by a lower card.
+         app.Cards(Ids("7s Ks 2s"));
+         app.Play({"chip3", "deal", "higher", "lower"});
+       },
+       {"Hands: 2/2", "Wins: 1/2", "Losses: 1/2"}},
+      {"a Three Card Rummy fold is neither won nor lost",
+       "ThreeCardRummy",
+       THREE_CARD_RUMMY,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "fold"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 0/1", "Push: 0/1"}},
+      {"a Bonus Six fold is a hand lost",
+       "BonusSix",
+       BONUS_SIX,
+       [](lab::Driver& app) {
+         app.Cards(Ids("5s 5c 9d  2h Jd Kc"));
+         app.Play({"chip2", "deal", "noBet", "fold"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1"}},
+      {"a Three Card Poker fold, then trips against a dealer who does not qualify",
+       "ThreeCardPoker",
+       THREE_CARD_POKER,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+         app.Settle();
+         app.Cards(Ids("As Ac Ad  2s 7c 9d"));
+         app.Play({"rebet", "play"});
+       },
+       // The hands' kinds are shares of the hands whose cards were seen.
+       {"Wins: 1/2", "Losses: 0/2", "Push: 0/2", "Folded: 1/2", "Three of Kind 1/1",
+        "Royal Flush 0/1"},
+       DetailRatiosOf},
   };
   for (const Played& hand : cases) {
     RunApp({.table = hand.scene}, [&](lab::Driver& app) {
@@ -107,7 +155,7 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
       app.Settle();
       hand.play(app);
       app.Settle();
-      EXPECT_THAT(RatiosOf(hand.game), IsSupersetOf(hand.rows)) << hand.what;
+      EXPECT_THAT(hand.page(hand.game), IsSupersetOf(hand.rows)) << hand.what;
     });
   }
 }
