@@ -111,6 +111,34 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
          BackHorses(app, {"slider", "slider#2", "slider#3", "slider#4"});
        },
        {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1"}},
+      {"a tie and a Banker's coup",
+       "Baccarat",
+       BACCARAT,
+       [](lab::Driver& app) {
+         for (const char* coup : {"4s 3d 5h Kc 2s", "8s Kd 9h Tc"}) {
+           app.Cards(Ids(coup));
+           app.Play({"deal"});
+           app.Settle();
+           while (app.CanTap("draw")) {
+             app.Play({"draw"});
+             app.Settle();
+           }
+         }
+       },
+       {"Hands: 2/2", "Wins: 0/2", "Losses: 1/2", "Tie: 1/2"}},
+      {"a spread won and consecutive cards",
+       "RedDog",
+       RED_DOG,
+       [](lab::Driver& app) {
+         // A king and an eight leave four ranks between them.
+         app.Cards(Ids("Ks 8s Js"));
+         app.Play({"chip2", "deal", "noRaise"});
+         app.Settle();
+         app.Cards(Ids("Ks Qs"));
+         app.Play({"chip2", "deal"});
+       },
+       {"Hands: 2/2", "Wins: 1/2", "Losses: 0/2", "Push: 1/2", "4+ spread win 1/2",
+        "3 spread win 0/2", "3 cards match 0/2"}},
       {"a right guess and a wrong one are two hands",
        "HiLo",
        HIGH_LOW,
