@@ -15,22 +15,30 @@ using enum GameType;
 using testing::IsSupersetOf;
 using Texts = std::vector<std::string>;
 
-Texts RatiosIn(const StatRows& rows) {
+Texts FiguresIn(const StatRows& rows) {
   Texts texts;
   for (const StatRow& row : rows) {
-    if (row.kind != StatRow::Kind::Ratio) continue;
-    texts.push_back(row.label + (row.label.ends_with(' ') ? "" : " ") + row.RatioText());
+    const bool isRatio = row.kind == StatRow::Kind::Ratio;
+    if (!isRatio && row.kind != StatRow::Kind::Number) continue;
+    const std::string figure = isRatio ? row.RatioText() : row.value.ToString();
+    texts.push_back(row.label + (row.label.ends_with(' ') ? "" : " ") + figure);
   }
   return texts;
 }
 
-Texts RatiosOf(GameType game) {
-  return RatiosIn(StatPages::MultiGame(game));
+Texts FiguresOf(GameType game) {
+  return FiguresIn(StatPages::MultiGame(game));
+}
+
+// The page of the game's own edition.
+Texts SingleGameFiguresOf(GameType game) {
+  return FiguresIn(StatPages::SingleGame(game));
 }
 
 // The table's own window, over all its variants and all time.
-Texts DetailRatiosOf(GameType game) {
-  return RatiosIn(StatPages::Detail(game, StatPages::ALL_VARIANTS, StatReporterTimeRange::AllTime));
+Texts DetailFiguresOf(GameType game) {
+  return FiguresIn(
+      StatPages::Detail(game, StatPages::ALL_VARIANTS, StatReporterTimeRange::AllTime));
 }
 
 struct Played {
@@ -39,7 +47,7 @@ struct Played {
   GameType game;
   std::function<void(lab::Driver&)> play;
   Texts rows;
-  Texts (*page)(GameType) = RatiosOf;
+  Texts (*page)(GameType) = FiguresOf;
 };
 
 // Clubs three start cards, diamonds and hearts two, spades none; then the eighth heart wins.
@@ -139,6 +147,18 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
        },
        {"Hands: 2/2", "Wins: 1/2", "Losses: 0/2", "Push: 1/2", "4+ spread win 1/2",
         "3 spread win 0/2", "3 cards match 0/2"}},
+      {"each Roulette Poker bet is a hand of its own",
+       "PokerBo",
+       POKER_Bo,
+       [](lab::Driver& app) {
+         // A straight in four hearts: Hearts wins, Two Pair loses.
+         app.Cards(Ids("Kh Qh Jh Th Ad"));
+         app.Play({"chip2", "hearts", "twopair"});
+         app.Settle();
+         app.Play({"deal"});
+       },
+       {"Bets: 2", "Wins: 1/2", "Losses: 1/2"},
+       SingleGameFiguresOf},
       {"a right guess and a wrong one are two hands",
        "HiLo",
        HIGH_LOW,
@@ -173,9 +193,9 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
          app.Play({"rebet", "play"});
        },
        // The hands' kinds are shares of the hands whose cards were seen.
-       {"Wins: 1/2", "Losses: 0/2", "Push: 0/2", "Folded: 1/2", "Three of Kind 1/1",
-        "Royal Flush 0/1"},
-       DetailRatiosOf},
+       {"Hand played: 2", "Wins: 1/2", "Losses: 0/2", "Push: 0/2", "Folded: 1/2",
+        "Three of Kind 1/1", "Royal Flush 0/1"},
+       DetailFiguresOf},
   };
   for (const Played& hand : cases) {
     RunApp({.table = hand.scene}, [&](lab::Driver& app) {
