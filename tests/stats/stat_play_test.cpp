@@ -159,6 +159,16 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
        },
        {"Bets: 2", "Wins: 1/2", "Losses: 1/2"},
        SingleGameFiguresOf},
+      {"a Caribbean Stud fold, then a hand raised",
+       "StudPoker",
+       CARIBEAN_POKER,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+         app.Settle();
+         app.Play({"rebet", "bet"});
+       },
+       // Folds of all hands, then folds against the hands played out.
+       {"Hands: 2/2", "Folded: 1/2", "Folded: 1/1"}},
       {"a right guess and a wrong one are two hands",
        "HiLo",
        HIGH_LOW,
