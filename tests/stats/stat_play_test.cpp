@@ -19,7 +19,7 @@ Texts FiguresIn(const StatRows& rows) {
   Texts texts;
   for (const StatRow& row : rows) {
     const bool isRatio = row.kind == StatRow::Kind::Ratio;
-    if (!isRatio && row.kind != StatRow::Kind::Number) continue;
+    if (!isRatio && row.kind != StatRow::Kind::Number && row.kind != StatRow::Kind::Money) continue;
     const std::string figure = isRatio ? row.RatioText() : row.value.ToString();
     texts.push_back(row.label + (row.label.ends_with(' ') ? "" : " ") + figure);
   }
@@ -169,6 +169,17 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
        },
        // Folds of all hands, then folds against the hands played out.
        {"Hands: 2/2", "Folded: 1/2", "Folded: 1/1"}},
+      {"a Sic Bo roll that pays one bet of two",
+       "Sicbo",
+       SICBO,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "big", "big", "chip1", "total12"});
+         app.Settle();
+         app.Cards({6, 5, 4});
+         app.Play({"start"});
+       },
+       // Big's 20 comes back with 20 more; the 5 on twelve is lost.
+       {"Hands: 1", "Biggest Bet: 25", "Biggest Win: 40"}},
       {"a right guess and a wrong one are two hands",
        "HiLo",
        HIGH_LOW,
