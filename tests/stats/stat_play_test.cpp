@@ -15,12 +15,30 @@ using enum GameType;
 using testing::IsSupersetOf;
 using Texts = std::vector<std::string>;
 
-Texts RatiosOf(GameType game) {
+Texts FiguresIn(const StatRows& rows) {
   Texts texts;
-  for (const StatRow& row : StatPages::MultiGame(game)) {
-    if (row.kind == StatRow::Kind::Ratio) texts.push_back(row.label + row.RatioText());
+  for (const StatRow& row : rows) {
+    const bool isRatio = row.kind == StatRow::Kind::Ratio;
+    if (!isRatio && row.kind != StatRow::Kind::Number && row.kind != StatRow::Kind::Money) continue;
+    const std::string figure = isRatio ? row.RatioText() : row.value.ToString();
+    texts.push_back(row.label + (row.label.ends_with(' ') ? "" : " ") + figure);
   }
   return texts;
+}
+
+Texts FiguresOf(GameType game) {
+  return FiguresIn(StatPages::MultiGame(game));
+}
+
+// The page of the game's own edition.
+Texts SingleGameFiguresOf(GameType game) {
+  return FiguresIn(StatPages::SingleGame(game));
+}
+
+// The table's own window, over all its variants and all time.
+Texts DetailFiguresOf(GameType game) {
+  return FiguresIn(
+      StatPages::Detail(game, StatPages::ALL_VARIANTS, StatReporterTimeRange::AllTime));
 }
 
 struct Played {
@@ -29,6 +47,7 @@ struct Played {
   GameType game;
   std::function<void(lab::Driver&)> play;
   Texts rows;
+  Texts (*page)(GameType) = FiguresOf;
 };
 
 // Clubs three start cards, diamonds and hearts two, spades none; then the eighth heart wins.
@@ -100,6 +119,104 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
          BackHorses(app, {"slider", "slider#2", "slider#3", "slider#4"});
        },
        {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1"}},
+      {"a tie and a Banker's coup",
+       "Baccarat",
+       BACCARAT,
+       [](lab::Driver& app) {
+         for (const char* coup : {"4s 3d 5h Kc 2s", "8s Kd 9h Tc"}) {
+           app.Cards(Ids(coup));
+           app.Play({"deal"});
+           app.Settle();
+           while (app.CanTap("draw")) {
+             app.Play({"draw"});
+             app.Settle();
+           }
+         }
+       },
+       {"Hands: 2/2", "Wins: 0/2", "Losses: 1/2", "Tie: 1/2"}},
+      {"a spread won and consecutive cards",
+       "RedDog",
+       RED_DOG,
+       [](lab::Driver& app) {
+         // A king and an eight leave four ranks between them.
+         app.Cards(Ids("Ks 8s Js"));
+         app.Play({"chip2", "deal", "noRaise"});
+         app.Settle();
+         app.Cards(Ids("Ks Qs"));
+         app.Play({"chip2", "deal"});
+       },
+       {"Hands: 2/2", "Wins: 1/2", "Losses: 0/2", "Push: 1/2", "4+ spread win 1/2",
+        "3 spread win 0/2", "3 cards match 0/2"}},
+      {"each Roulette Poker bet is a hand of its own",
+       "PokerBo",
+       POKER_Bo,
+       [](lab::Driver& app) {
+         // A straight in four hearts: Hearts wins, Two Pair loses.
+         app.Cards(Ids("Kh Qh Jh Th Ad"));
+         app.Play({"chip2", "hearts", "twopair"});
+         app.Settle();
+         app.Play({"deal"});
+       },
+       {"Bets: 2", "Wins: 1/2", "Losses: 1/2"},
+       SingleGameFiguresOf},
+      {"a Caribbean Stud fold, then a hand raised",
+       "StudPoker",
+       CARIBEAN_POKER,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+         app.Settle();
+         app.Play({"rebet", "bet"});
+       },
+       // Folds of all hands, then folds against the hands played out.
+       {"Hands: 2/2", "Folded: 1/2", "Folded: 1/1"}},
+      {"a Sic Bo roll that pays one bet of two",
+       "Sicbo",
+       SICBO,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "big", "big", "chip1", "total12"});
+         app.Settle();
+         app.Cards({6, 5, 4});
+         app.Play({"start"});
+       },
+       // Big's 20 comes back with 20 more; the 5 on twelve is lost.
+       {"Hands: 1", "Biggest Bet: 25", "Biggest Win: 40"}},
+      {"a right guess and a wrong one are two hands",
+       "HiLo",
+       HIGH_LOW,
+       [](lab::Driver& app) {
+         // The king is put aside for the two, and the two is never beaten by a lower card.
+         app.Cards(Ids("7s Ks 2s"));
+         app.Play({"chip3", "deal", "higher", "lower"});
+       },
+       {"Hands: 2/2", "Wins: 1/2", "Losses: 1/2"}},
+      {"a Three Card Rummy fold is neither won nor lost",
+       "ThreeCardRummy",
+       THREE_CARD_RUMMY,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "fold"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 0/1", "Push: 0/1"}},
+      {"a Bonus Six fold is a hand lost",
+       "BonusSix",
+       BONUS_SIX,
+       [](lab::Driver& app) {
+         app.Cards(Ids("5s 5c 9d  2h Jd Kc"));
+         app.Play({"chip2", "deal", "noBet", "fold"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1"}},
+      {"a Three Card Poker fold, then trips against a dealer who does not qualify",
+       "ThreeCardPoker",
+       THREE_CARD_POKER,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+         app.Settle();
+         app.Cards(Ids("As Ac Ad  2s 7c 9d"));
+         app.Play({"rebet", "play"});
+       },
+       // The hands' kinds are shares of the hands whose cards were seen.
+       {"Hand played: 2", "Wins: 1/2", "Losses: 0/2", "Push: 0/2", "Folded: 1/2",
+        "Three of Kind 1/1", "Royal Flush 0/1"},
+       DetailFiguresOf},
   };
   for (const Played& hand : cases) {
     RunApp({.table = hand.scene}, [&](lab::Driver& app) {
@@ -107,7 +224,7 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
       app.Settle();
       hand.play(app);
       app.Settle();
-      EXPECT_THAT(RatiosOf(hand.game), IsSupersetOf(hand.rows)) << hand.what;
+      EXPECT_THAT(hand.page(hand.game), IsSupersetOf(hand.rows)) << hand.what;
     });
   }
 }
