@@ -805,6 +805,54 @@ TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
   });
 }
 
+// Clear in a side bet's turn takes that bet's chips home and its amount off the felt and the money,
+// leaves the ante laid, and offers Last Bet beside the bet's No again; Jokolo's Deal gives way too.
+TEST(PaiGowSceneController, ClearTakesBackTheSideBetAskedAndOffersItsLastBetAgain) {
+  const struct {
+    std::initializer_list<std::string> reach;
+    const char* spot;
+    std::vector<std::string> laid;
+    const char* no;
+  } cases[] = {
+      {{"chip2", "ok", "enterBet"}, "fortuneSpot", {"OK", "Clear"}, "No Fortune"},
+      {{"chip2", "ok", "noBet", "enterBet"},
+       "emperorSpot",
+       {"OK", "Clear"},
+       "No Emperor's Challenge"},
+      {{"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet"},
+       "jokoloSpot",
+       {"Deal", "Clear"},
+       "No Jokolo"},
+  };
+  for (const auto& c : cases) {
+    AtPaiGow([&c](lab::Driver& app) {
+      const auto offered = [&app] {
+        std::vector<std::string> captions;
+        for (const lab::Control& control : app.Controls()) {
+          static const std::set<std::string> betting{"noBet",   "enterBet", "ok",  "clear",
+                                                     "lastBet", "rebet",    "deal"};
+          if (betting.contains(control.name)) captions.push_back(control.caption);
+        }
+        return captions;
+      };
+      const Node spot = Scenes::Root().Find(c.spot);
+      app.Settle();
+      for (const std::string& tap : c.reach) app.Play({tap});
+      app.Play({"chip2"});
+      ASSERT_THAT(offered(), testing::UnorderedElementsAreArray(c.laid)) << c.spot;
+      ASSERT_EQ(spot.Get("amount").AsString(), "10") << c.spot;
+      ASSERT_FALSE(StacksWithin(c.spot).empty()) << c.spot;
+      app.Play({"clear"});
+      EXPECT_THAT(offered(), testing::UnorderedElementsAre("Last Bet", c.no)) << c.spot;
+      EXPECT_EQ(spot.Get("amount").AsString(), "") << c.spot;
+      EXPECT_TRUE(StacksWithin(c.spot).empty()) << c.spot;
+      EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "10") << c.spot;
+      EXPECT_EQ(PanelAmount("userMoneyPanel"), 990) << c.spot;
+      EXPECT_EQ(PanelAmount("currentBetPanel"), 10) << c.spot;
+    });
+  }
+}
+
 // Each side bet's last stake is the wallet's own for it: Last Bet lays what that slot holds, and a
 // dealt hand writes its stake there.
 TEST(PaiGowSceneController, SideBetsKeepTheirLastStakesInTheWalletsSlots) {
