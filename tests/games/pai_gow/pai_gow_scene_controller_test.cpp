@@ -222,6 +222,33 @@ TEST(PaiGowSceneController, FramesTheCardUnderADraggedOneAndLandsWithASlide) {
   });
 }
 
+// A card let go over none, and caught again on its way home, stays under the finger; let go again,
+// it glides home.
+TEST(PaiGowSceneController, ACardCaughtOnItsWayHomeStaysUnderTheFinger) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    const auto controls = app.Controls();
+    const auto area = std::ranges::find(controls, "userCardsArea", &lab::Control::name);
+    ASSERT_NE(area, controls.end());
+    const QPoint start(area->touchX, area->touchY);
+    const Node king = Card(51).GetNode();
+    const Vec2 home = king.WorldPosition();
+    // The king of hearts let go a little below its place, over no card, and caught again where it
+    // was first taken, before it is home.
+    app.Drag("userCardsArea", 0, 40);
+    app.Wait(0.15);
+    const Vec2 caught = king.WorldPosition();
+    ASSERT_GT(std::abs(caught.y - home.y), 5);
+    QQuickWindow* window = &Display::Window();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    app.Wait(0.3);
+    EXPECT_NEAR(king.WorldPosition().y, caught.y, 0.5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start, 16);
+    app.Wait(1.1);
+    EXPECT_NEAR(king.WorldPosition().y, home.y, 0.5);
+  });
+}
+
 // A foul greys all seven of the player's cards, and a valid setting gives them their look back.
 // A card dropped on one of its own hand trades places with it there.
 TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
