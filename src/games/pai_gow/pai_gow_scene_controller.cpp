@@ -504,6 +504,8 @@ void PaiGowSceneController::OnCardPress(Vec2 finger) {
   _cardController.ClearUserMarks();
   _dragged = _server.IsSetting() ? _cardController.UserCardAt(finger) : nullptr;
   if (!_dragged) return;
+  // A card caught on its way home stays under the finger.
+  _dragged->GetNode().SetWorldPosition(_dragged->GetNode().WorldPosition());
   _grab = _dragged->GetNode().WorldPosition() - finger;
   // The card in hand passes over the others.
   _dragged->GetNode().BringToFront();

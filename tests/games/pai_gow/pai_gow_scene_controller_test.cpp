@@ -222,6 +222,33 @@ TEST(PaiGowSceneController, FramesTheCardUnderADraggedOneAndLandsWithASlide) {
   });
 }
 
+// A card let go over none, and caught again on its way home, stays under the finger; let go again,
+// it glides home.
+TEST(PaiGowSceneController, ACardCaughtOnItsWayHomeStaysUnderTheFinger) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    const auto controls = app.Controls();
+    const auto area = std::ranges::find(controls, "userCardsArea", &lab::Control::name);
+    ASSERT_NE(area, controls.end());
+    const QPoint start(area->touchX, area->touchY);
+    const Node king = Card(51).GetNode();
+    const Vec2 home = king.WorldPosition();
+    // The king of hearts let go a little below its place, over no card, and caught again where it
+    // was first taken, before it is home.
+    app.Drag("userCardsArea", 0, 40);
+    app.Wait(0.15);
+    const Vec2 caught = king.WorldPosition();
+    ASSERT_GT(std::abs(caught.y - home.y), 5);
+    QQuickWindow* window = &Display::Window();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    app.Wait(0.3);
+    EXPECT_NEAR(king.WorldPosition().y, caught.y, 0.5);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start, 16);
+    app.Wait(1.1);
+    EXPECT_NEAR(king.WorldPosition().y, home.y, 0.5);
+  });
+}
+
 // A foul greys all seven of the player's cards, and a valid setting gives them their look back.
 // A card dropped on one of its own hand trades places with it there.
 TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
@@ -803,6 +830,54 @@ TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
     app.Play({"lastBet", "ok", "noBet", "enterBet", "lastBet"});
     EXPECT_EQ(Scenes::Root().Find("emperorSpot").Get("amount").AsString(), "10");
   });
+}
+
+// Clear in a side bet's turn takes that bet's chips home and its amount off the felt and the money,
+// leaves the ante laid, and offers Last Bet beside the bet's No again; Jokolo's Deal gives way too.
+TEST(PaiGowSceneController, ClearTakesBackTheSideBetAskedAndOffersItsLastBetAgain) {
+  const struct {
+    std::initializer_list<std::string> reach;
+    const char* spot;
+    std::vector<std::string> laid;
+    const char* no;
+  } cases[] = {
+      {{"chip2", "ok", "enterBet"}, "fortuneSpot", {"OK", "Clear"}, "No Fortune"},
+      {{"chip2", "ok", "noBet", "enterBet"},
+       "emperorSpot",
+       {"OK", "Clear"},
+       "No Emperor's Challenge"},
+      {{"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet"},
+       "jokoloSpot",
+       {"Deal", "Clear"},
+       "No Jokolo"},
+  };
+  for (const auto& c : cases) {
+    AtPaiGow([&c](lab::Driver& app) {
+      const auto offered = [&app] {
+        std::vector<std::string> captions;
+        for (const lab::Control& control : app.Controls()) {
+          static const std::set<std::string> betting{"noBet",   "enterBet", "ok",  "clear",
+                                                     "lastBet", "rebet",    "deal"};
+          if (betting.contains(control.name)) captions.push_back(control.caption);
+        }
+        return captions;
+      };
+      const Node spot = Scenes::Root().Find(c.spot);
+      app.Settle();
+      for (const std::string& tap : c.reach) app.Play({tap});
+      app.Play({"chip2"});
+      ASSERT_THAT(offered(), testing::UnorderedElementsAreArray(c.laid)) << c.spot;
+      ASSERT_EQ(spot.Get("amount").AsString(), "10") << c.spot;
+      ASSERT_FALSE(StacksWithin(c.spot).empty()) << c.spot;
+      app.Play({"clear"});
+      EXPECT_THAT(offered(), testing::UnorderedElementsAre("Last Bet", c.no)) << c.spot;
+      EXPECT_EQ(spot.Get("amount").AsString(), "") << c.spot;
+      EXPECT_TRUE(StacksWithin(c.spot).empty()) << c.spot;
+      EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "10") << c.spot;
+      EXPECT_EQ(PanelAmount("userMoneyPanel"), 990) << c.spot;
+      EXPECT_EQ(PanelAmount("currentBetPanel"), 10) << c.spot;
+    });
+  }
 }
 
 // Each side bet's last stake is the wallet's own for it: Last Bet lays what that slot holds, and a
