@@ -9,7 +9,10 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/ui/audio.h"
+#include "engine/ui/node.h"
+#include "games/poker_players/shared/stud5_chip_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -207,6 +210,29 @@ TEST(ChipSounds, TypedWordsSoundAKeyEveryFourthFrame) {
       }
     });
   }
+}
+
+// A won share leaves the pot a step every tenth of a second of its one-second count, each step
+// heard, with one sound as the share is made and two as the count ends. Six frames are a tenth of
+// a second, and no step waits a seventh for the clock's rounding.
+TEST(ChipSounds, APotsShareIsHeardEveryTenthOfASecond) {
+  RunApp({.table = "TexasHoldem"}, [](lab::Driver& app) {
+    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+    Stud5PotController pot(node, [](int) { return Node(); });
+    pot.SetChipsFlyToShare(false);
+    app.Wait(1);
+    pot.UpdateMoney(2468, false);
+    const ChipSounds ear;
+    pot.MoveMoneyFromPotToSeat(1234, 1);
+    app.Wait(2);
+    ASSERT_EQ(ear.Count(CHIP_MOVE), 13U);
+    EXPECT_NEAR(ear.At(CHIP_MOVE, 0), 0, 0.5 * FRAME);
+    for (size_t step = 0; step < 10; ++step) {
+      EXPECT_NEAR(ear.At(CHIP_MOVE, step + 1), FRAME + 0.1 * step, 0.5 * FRAME) << "step " << step;
+    }
+    EXPECT_NEAR(ear.At(CHIP_MOVE, 11), 1, 0.5 * FRAME);
+    EXPECT_NEAR(ear.At(CHIP_MOVE, 12), 1, 0.5 * FRAME);
+  });
 }
 
 }  // namespace
