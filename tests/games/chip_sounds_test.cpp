@@ -99,6 +99,13 @@ TEST(ChipSounds, LaidAndSweptChipsAreHeardAtTheirMoments) {
        2,
        7,
        {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
+      {"StudPoker",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       7,
+       {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
       // Let It Ride lays its three bets together: three chips set off at each step.
       {"LetItRide",
        "last bet laid",
