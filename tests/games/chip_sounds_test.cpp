@@ -221,25 +221,32 @@ TEST(ChipSounds, TypedWordsSoundAKeyEveryFourthFrame) {
 
 // A won share leaves the pot a step every tenth of a second of its one-second count, each step
 // heard, with one sound as the share is made and two as the count ends. Six frames are a tenth of
-// a second, and no step waits a seventh for the clock's rounding.
-TEST(ChipSounds, APotsShareIsHeardEveryTenthOfASecond) {
-  RunApp({.table = "TexasHoldem"}, [](lab::Driver& app) {
-    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
-    Stud5PotController pot(node, [](int) { return Node(); });
-    pot.SetChipsFlyToShare(false);
-    app.Wait(1);
-    pot.UpdateMoney(2468, false);
-    const ChipSounds ear;
-    pot.MoveMoneyFromPotToSeat(1234, 1);
-    app.Wait(2);
-    ASSERT_EQ(ear.Count(CHIP_MOVE), 13U);
-    EXPECT_NEAR(ear.At(CHIP_MOVE, 0), 0, 0.5 * FRAME);
-    for (size_t step = 0; step < 10; ++step) {
-      EXPECT_NEAR(ear.At(CHIP_MOVE, step + 1), FRAME + 0.1 * step, 0.5 * FRAME) << "step " << step;
-    }
-    EXPECT_NEAR(ear.At(CHIP_MOVE, 11), 1, 0.5 * FRAME);
-    EXPECT_NEAR(ear.At(CHIP_MOVE, 12), 1, 0.5 * FRAME);
-  });
+// a second, and no step waits a seventh for the clock's rounding. Where the chips fly over to the
+// share, they go unheard: the pot sounds as the share is made and as it is told what is left.
+TEST(ChipSounds, APotsShareIsHeardEveryTenthOfASecondUnlessItsChipsFly) {
+  for (const bool fly : {false, true}) {
+    SCOPED_TRACE(fly ? "chips fly" : "the share grows");
+    RunApp({.table = "TexasHoldem"}, [&](lab::Driver& app) {
+      const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+      Stud5PotController pot(node, [](int) { return Node(); });
+      pot.SetChipsFlyToShare(fly);
+      app.Wait(1);
+      pot.UpdateMoney(2468, false);
+      const ChipSounds ear;
+      pot.MoveMoneyFromPotToSeat(1234, 1);
+      app.Wait(2);
+      std::vector<double> due{0};
+      if (!fly) {
+        for (int step = 0; step < 10; ++step) due.push_back(FRAME + 0.1 * step);
+        due.push_back(1);
+      }
+      due.push_back(1);
+      ASSERT_EQ(ear.Count(CHIP_MOVE), due.size());
+      for (size_t i = 0; i < due.size(); ++i) {
+        EXPECT_NEAR(ear.At(CHIP_MOVE, i), due[i], 0.5 * FRAME) << "sound " << i;
+      }
+    });
+  }
 }
 
 }  // namespace

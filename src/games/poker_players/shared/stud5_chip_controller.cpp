@@ -194,8 +194,12 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     Decimal moved;
     for (size_t i = 0; i < taken; ++i) moved += values[i];
     if (fly && taken == sent) return _chipInPotController.UpdateChipInPot(before - moved, false);
-    SoundManager::GetInstance().PlayChipMove();
-    if (!fly) chips->UpdateChipInPot(moved, false);
+    // The share's pile is given each step's sum with the chip's sound; chips flying over are
+    // silent, and the share takes them as they land.
+    if (!fly) {
+      SoundManager::GetInstance().PlayChipMove();
+      chips->UpdateChipInPot(moved, false);
+    }
     for (; fly && sent < taken; ++sent) {
       ChipItem& chip = ChipItem::Create(GetNode());
       chip.UpdateChip(values[sent]);
@@ -215,7 +219,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   for (const Node& node : *flying) node.Destroy();
   flying->clear();
   UpdateMoney(before - money, false);
-  SoundManager::GetInstance().PlayChipMove();
+  if (!_chipsFlyToShare) SoundManager::GetInstance().PlayChipMove();
   chips->UpdateChipInPot(money, false);
   std::erase(_listItem, item);
   const Node seat = _seatAt(seatPos);
