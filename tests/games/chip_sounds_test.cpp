@@ -6,15 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/ui/audio.h"
+#include "engine/ui/node.h"
+#include "games/poker_players/shared/stud5_chip_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
 
 constexpr std::string_view CHIP_MOVE = "Sounds/CHIP_MOVE.wav";
 constexpr std::string_view CASH = "Sounds/receive_gold.wav";
+constexpr std::string_view KEY = "Sounds/typing/key.wav";
 
 // The chips' sounds, each with the second it came at, counted from the last tap.
 struct ChipSounds : AudioOutput {
@@ -24,7 +29,7 @@ struct ChipSounds : AudioOutput {
   ChipSounds& operator=(const ChipSounds&) = delete;
 
   void PlayEffect(std::string_view path, double) override {
-    if (path == CHIP_MOVE || path == CASH) {
+    if (path == CHIP_MOVE || path == CASH || path == KEY) {
       heard.push_back({std::string(path), Clock::RealTime() - from});
     }
   }
@@ -88,6 +93,13 @@ TEST(ChipSounds, LaidAndSweptChipsAreHeardAtTheirMoments) {
        7,
        {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
       {"MisStud",
+       "last bet laid",
+       {},
+       {"lastBet"},
+       2,
+       7,
+       {{CHIP_MOVE, 0, FRAME}, {CHIP_MOVE, 1, FRAME + 0.1}, {CHIP_MOVE, 6, FRAME + 0.6}}},
+      {"StudPoker",
        "last bet laid",
        {},
        {"lastBet"},
@@ -165,6 +177,73 @@ TEST(ChipSounds, LaidAndSweptChipsAreHeardAtTheirMoments) {
             << c.table << ", " << c.path << ": " << m.sound << " " << m.nth;
         EXPECT_LE(at, m.at + 1.5 * FRAME)
             << c.table << ", " << c.path << ": " << m.sound << " " << m.nth;
+      }
+    });
+  }
+}
+
+// The dealer's typed words sound a key once more than 0.05 s have passed since the last: every
+// fourth frame, as three frames make 0.05 s only up to the clock's rounding. At 40 letters a second
+// "Checking for blackjack" takes 33 frames and sounds 8 keys.
+TEST(ChipSounds, TypedWordsSoundAKeyEveryFourthFrame) {
+  const struct {
+    const char* table;
+    const char* cards;
+    std::vector<std::string> taps;  // listened from the last
+    double watch;                   // the words are typed in full, and no others begun
+    size_t keys;
+  } cases[] = {
+      {"CaribbeanBlackjack", "As 6c 9s 8c 7d 5h", {"chip1", "ok", "noBet", "decline"}, 1.5, 8},
+      // Spanish 21 deals once its last side bet is declined, and looks under its up card.
+      {"Spanish21",
+       "Ks 7s 9c 8d",
+       {"chip1", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"},
+       3,
+       8},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Settle();
+      app.Cards(Ids(c.cards));
+      for (size_t i = 0; i + 1 < c.taps.size(); ++i) app.Play({c.taps[i]});
+      const ChipSounds ear;
+      app.Tap(c.taps.back());
+      app.Wait(c.watch);
+      ASSERT_EQ(ear.Count(KEY), c.keys) << c.table;
+      for (size_t i = 1; i < c.keys; ++i) {
+        EXPECT_NEAR(ear.At(KEY, i) - ear.At(KEY, i - 1), 4 * FRAME, 0.25 * FRAME)
+            << c.table << ": key " << i;
+      }
+    });
+  }
+}
+
+// A won share leaves the pot a step every tenth of a second of its one-second count, each step
+// heard, with one sound as the share is made and two as the count ends. Six frames are a tenth of
+// a second, and no step waits a seventh for the clock's rounding. Where the chips fly over to the
+// share, they go unheard: the pot sounds as the share is made and as it is told what is left.
+TEST(ChipSounds, APotsShareIsHeardEveryTenthOfASecondUnlessItsChipsFly) {
+  for (const bool fly : {false, true}) {
+    SCOPED_TRACE(fly ? "chips fly" : "the share grows");
+    RunApp({.table = "TexasHoldem"}, [&](lab::Driver& app) {
+      const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+      Stud5PotController pot(node, [](int) { return Node(); });
+      pot.SetChipsFlyToShare(fly);
+      app.Wait(1);
+      pot.UpdateMoney(2468, false);
+      const ChipSounds ear;
+      pot.MoveMoneyFromPotToSeat(1234, 1);
+      app.Wait(2);
+      std::vector<double> due{0};
+      if (!fly) {
+        for (int step = 0; step < 10; ++step) due.push_back(FRAME + 0.1 * step);
+        due.push_back(1);
+      }
+      due.push_back(1);
+      ASSERT_EQ(ear.Count(CHIP_MOVE), due.size());
+      for (size_t i = 0; i < due.size(); ++i) {
+        EXPECT_NEAR(ear.At(CHIP_MOVE, i), due[i], 0.5 * FRAME) << "sound " << i;
       }
     });
   }

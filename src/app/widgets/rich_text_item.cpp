@@ -13,6 +13,8 @@ namespace {
 
 constexpr double LETTERS_PER_SECOND = 20;
 constexpr double KEY_SOUND_INTERVAL = 0.05;
+// Three frames make 0.05 s only up to the clock's rounding, which must not count as more.
+constexpr double CLOCK_ROUNDING = 1e-9;
 
 std::string Join(const std::vector<std::string>& letters, size_t from, size_t to) {
   return std::accumulate(letters.begin() + from, letters.begin() + to, std::string());
@@ -57,7 +59,7 @@ Sequence RichTextItem::Type(std::string text, double speedFactor) {
   // The key sounds in every frame that still has letters to type, the one that types the last
   // letter included.
   for (double typed = 0, shown = 0; shown < letters.size();) {
-    if (Clock::Time() - lastKey > KEY_SOUND_INTERVAL) {
+    if (Clock::Time() - lastKey > KEY_SOUND_INTERVAL + CLOCK_ROUNDING) {
       SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING);
       lastKey = Clock::Time();
     }

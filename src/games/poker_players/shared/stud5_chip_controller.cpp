@@ -17,6 +17,8 @@ constexpr double CHIP_RISE = 14;
 constexpr double COUNT_UP_TIME = 1;
 // The count-up moves chips at most this often, in real seconds.
 constexpr double COUNT_UP_STEP = 0.1;
+// Six frames make 0.1 s only up to the clock's rounding, which must not hold a step back a frame.
+constexpr double CLOCK_ROUNDING = 1e-9;
 // The time a chip of the winnings takes from the pot's pile to the share's.
 constexpr double CHIP_FLIGHT_TIME = 0.3;
 // The pot's stacks stay low, so that a winner's share grows above them clear of their chips; a
@@ -186,14 +188,18 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     // Where the share's pile grows, the piles change a few chips at a time; flying, each chip
     // sets off as the count reaches it.
     const double now = Clock::RealTime();
-    if (!fly && last >= 0 && now - last < COUNT_UP_STEP) return;
+    if (!fly && last >= 0 && now - last < COUNT_UP_STEP - CLOCK_ROUNDING) return;
     last = now;
     const auto taken = std::min(values.size(), static_cast<size_t>(std::max(counted, 0.0)));
     Decimal moved;
     for (size_t i = 0; i < taken; ++i) moved += values[i];
     if (fly && taken == sent) return _chipInPotController.UpdateChipInPot(before - moved, false);
-    SoundManager::GetInstance().PlayChipMove();
-    if (!fly) chips->UpdateChipInPot(moved, false);
+    // The share's pile is given each step's sum with the chip's sound; chips flying over are
+    // silent, and the share takes them as they land.
+    if (!fly) {
+      SoundManager::GetInstance().PlayChipMove();
+      chips->UpdateChipInPot(moved, false);
+    }
     for (; fly && sent < taken; ++sent) {
       ChipItem& chip = ChipItem::Create(GetNode());
       chip.UpdateChip(values[sent]);
@@ -213,7 +219,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   for (const Node& node : *flying) node.Destroy();
   flying->clear();
   UpdateMoney(before - money, false);
-  SoundManager::GetInstance().PlayChipMove();
+  if (!_chipsFlyToShare) SoundManager::GetInstance().PlayChipMove();
   chips->UpdateChipInPot(money, false);
   std::erase(_listItem, item);
   const Node seat = _seatAt(seatPos);

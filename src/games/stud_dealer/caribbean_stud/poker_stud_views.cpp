@@ -30,7 +30,11 @@ PokerStudChipController::PokerStudChipController(Node scene)
                                  {Raise, "raiseSpot"},
                                  {SwitchFee1, "switchFeeSpot1"},
                                  {SwitchFee2, "switchFeeSpot2"},
-                                 {SwitchFee3, "switchFeeSpot3"}}) {}
+                                 {SwitchFee3, "switchFeeSpot3"}}) {
+  // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
+  // give way to one stack of the ante as they land.
+  (*this)[Ante].SetPace(BetPace::TenthApart());
+}
 
 PokerStudCardViewController::PokerStudCardViewController(Node scene)
     : HoldemCardController(scene, {.hole = 0.15, .beforeBoard = 0.2, .board = 0.15}),
