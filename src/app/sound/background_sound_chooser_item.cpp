@@ -2,6 +2,7 @@
 
 #include "app/sound/music_tracks.h"
 #include "app/sound/sound_manager.h"
+#include "engine/core/clock.h"
 
 namespace quenby {
 
@@ -16,11 +17,18 @@ void BackgroundSoundChooserItem::OnClickPlayPause() {
   if (_isPlaying) return StopPlaying();
   _isPlaying = true;
   GetNode().Set("playing", true);
-  const double length = SoundManager::GetInstance().PlayBackgroundMusic(_index);
-  Animate(0, 1, length, [this](double progress) { GetNode().Set("progress", progress); })
-      .SetEase(Ease::Linear)
-      .Realtime()
-      .Idle();
+  ShowProgress(SoundManager::GetInstance().PlayBackgroundMusic(_index));
+}
+
+// The bar moves on in steps, as the preview's clock ticks.
+Sequence BackgroundSoundChooserItem::ShowProgress(double length) {
+  constexpr double STEP_SECONDS = 0.05;
+  const double start = Clock::RealTime();
+  for (double elapsed = 0; elapsed < length; elapsed = Clock::RealTime() - start) {
+    GetNode().Set("progress", elapsed / length);
+    co_await WaitIdle(STEP_SECONDS);
+  }
+  GetNode().Set("progress", 1.0);
 }
 
 void BackgroundSoundChooserItem::StopPlaying() {

@@ -17,6 +17,8 @@ class BackgroundSoundChooserItem : public View {
   void StopPlaying();
 
  private:
+  Sequence ShowProgress(double length);
+
   int _index;
   Button _previewButton = Find<Button>("preview" + std::to_string(_index));
   Toggle _playlistToggle = Find<Toggle>("track" + std::to_string(_index));

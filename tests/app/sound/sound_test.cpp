@@ -325,5 +325,28 @@ TEST(SoundPage, SetsVolumesPreviewsTracksAndKeepsThePlaylist) {
   });
 }
 
+// A preview's bar moves on every twentieth of a second, to the share of the track played.
+TEST(SoundPage, APreviewsBarMovesOnInTwentiethsOfASecond) {
+  RunApp(TallWindow(), [](lab::Driver& app) {
+    SoundSettingPanel& page = OpenPage(app);
+    const Node row = page.GetNode().Find("tracks").Children().at(4);
+    const auto progress = [&] { return row.Get("progress").AsDouble(); };
+    app.Tap("preview4");
+    const double length = Audio::Length(Track(4));
+    const double start = Clock::RealTime();
+    double last = progress();
+    EXPECT_DOUBLE_EQ(last, 0);
+    int steps = 0;
+    while (Clock::RealTime() - start < 1) {
+      app.Step();
+      if (progress() == last) continue;
+      last = progress();
+      ++steps;
+      EXPECT_NEAR(last, (Clock::RealTime() - start) / length, 1e-9);
+    }
+    EXPECT_EQ(steps, 20);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -53,6 +53,17 @@ TEST(SixCardBonus, DrawsItsCardOnlyForAStakeAndKnowsTheSuperRoyal) {
   });
 }
 
+// Seven cards, as Mississippi Stud's Flush Rush rates them: the nine of the royal's suit makes it a
+// super royal wherever it lies among the two cards left over.
+TEST(SixCardBonus, SevenCardsKnowTheSuperRoyalWhereverItsNineLies) {
+  const std::pair<const char*, int> cases[] = {{"As Ks Qs Js Ts 9s 2c", 1900},
+                                               {"As Ks Qs Js Ts 2c 9s", 1900},
+                                               {"As Ks Qs Js Ts 2c 9h", 900}};
+  for (const auto& [cards, value] : cases) {
+    EXPECT_EQ(GetSixCardBonusHandRank(Ids(cards)).HandRank(), value) << cards;
+  }
+}
+
 // Every six of a deck, ranked by the engine and paid by each of the tables that the settings
 // offer. The super royal takes four of the royals.
 TEST(SixCardBonus, ReturnsWhatEverySixGivesOnEveryTable) {
