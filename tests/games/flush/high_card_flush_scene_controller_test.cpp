@@ -413,13 +413,19 @@ TEST(HighCardFlushSceneController, NamesTheChaseFlushOnlyWithTheBoard) {
 }
 
 // A won hand's X-Tra stake is told apart once the hand's banner is gone: paid by a flush of four
-// or more, and pushed by a shorter one.
+// or more, and pushed by a shorter one. The hand is already counted by then.
 TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"5h 7c 9d Js", "X-Tra Bonus Win +"},
-      {"5c 7c 9d Js", "X-Tra Bonus Pushed"},
+  const struct {
+    std::string community;
+    std::string said;
+    int flush;
+  } cases[] = {
+      {"5h 7c 9d Js", "X-Tra Bonus Win +", 4},
+      {"5c 7c 9d Js", "X-Tra Bonus Pushed", 3},
   };
-  for (const auto& [community, said] : cases) {
+  using Kind = StatReportHighCardFlush::HandType;
+  const auto& flushes = Stats::HIGH_HANDS[static_cast<size_t>(Kind::Flush)];
+  for (const auto& [community, said, flush] : cases) {
     AtTable(
         [&](lab::Driver& app) {
           app.Cards(Dealt("Ah Kh Qh", "2s 3c 4d", community));
@@ -428,9 +434,15 @@ TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
           bool isSaid = false;
           for (int i = 0; i < 400 && !app.CanTap("rebet"); ++i) {
             app.Wait(0.1);
+            if (isSaid) continue;
             for (const std::string& text : app.Texts()) isSaid |= text.starts_with(said);
+            if (isSaid) {
+              EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(flush), CHASE_TAB), 1)
+                  << said;
+            }
           }
           EXPECT_TRUE(isSaid) << said;
+          EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(flush), CHASE_TAB), 1) << said;
         },
         CHASE_TAB);
   }

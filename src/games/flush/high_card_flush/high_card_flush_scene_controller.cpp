@@ -374,14 +374,17 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     Collect(spots);
     co_await Beat(0.4);
   }
+  // The hand is counted once the main bets are settled: at Chase The Flush before the X-Tra is
+  // told, in the Straight variant after its second chance.
+  if (variant != KEEP_IT_STRAIGHT) ReportHands();
   if (isXtraApart) {
     _gameResultPanel.HideAll();
     co_await AnimXtraBet(static_cast<int>(showdown.userHand.HighestFlush().size()));
   }
   if (variant == KEEP_IT_STRAIGHT) {
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance, true);
+    ReportHands();
   }
-  ReportHands();
   co_await FinishHand(MainBets(variant));
 }
 
