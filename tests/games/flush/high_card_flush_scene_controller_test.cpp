@@ -181,6 +181,37 @@ TEST(HighCardFlushSceneController, FlushRushTurnsItsCardsAtTheirPace) {
   }
 }
 
+// A rush's name stands from its result until the cards are swept, raised to the end or folded,
+// where no side bet takes its place.
+TEST(HighCardFlushSceneController, FlushRushKeepsItsNameUntilTheCardsGo) {
+  const struct {
+    std::vector<std::string> decisions;
+    const char* banner;
+    const char* name;
+  } hands[] = {{{"raise", "raise"}, "You win", "4 cards flush"},
+               {{"fold"}, "You lose", "3 cards flush"}};
+  for (const auto& [decisions, banner, name] : hands) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(Dealt("Ah 3h 4h 5c 6h 9c 2d", "9s 5s 2s Td Js 3d 4s"));
+          app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+          app.Settle();
+          for (size_t i = 0; i + 1 < decisions.size(); ++i) app.Play({decisions[i]});
+          app.Tap(decisions.back());
+          SecondsUntil(app, [&] { return app.Shows(banner); });
+          const auto moved = CardsMoved();
+          bool named = true;
+          for (int i = 0; i < 1000 && !moved(); ++i) {
+            named = named && app.Shows(name);
+            app.Wait(0.01);
+          }
+          EXPECT_TRUE(named) << name;
+          app.Settle();
+        },
+        FLUSH_RUSH_TAB);
+  }
+}
+
 // A rush pays an ante on each of its three spots, then an ante more beside the ante for each
 // further time that it pays: a flush of four pays 4 to 1, so three more, the piles a beat apart.
 TEST(HighCardFlushSceneController, FlushRushPaysAnAnteASpotThenAnAnteATime) {

@@ -498,10 +498,10 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     Collect(FLUSH_RUSH_BETS);
     co_await Beat(0.95);
   }
-  // The rush's row stays lit until a side bet's row takes its place or the cards are swept.
+  // The rush's row, and the name of its cards, stay until a side bet's takes their place or the
+  // cards are swept.
   _gameResultPanel.HideAll();
   co_await Beat(0.35);
-  HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
   if (showdown.sideBets.flush) {
     // The flush is shown, then named, before its bet is told.
