@@ -181,6 +181,37 @@ TEST(HighCardFlushSceneController, FlushRushTurnsItsCardsAtTheirPace) {
   }
 }
 
+// A rush's name stands from its result until the cards are swept, raised to the end or folded,
+// where no side bet takes its place.
+TEST(HighCardFlushSceneController, FlushRushKeepsItsNameUntilTheCardsGo) {
+  const struct {
+    std::vector<std::string> decisions;
+    const char* banner;
+    const char* name;
+  } hands[] = {{{"raise", "raise"}, "You win", "4 cards flush"},
+               {{"fold"}, "You lose", "3 cards flush"}};
+  for (const auto& [decisions, banner, name] : hands) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(Dealt("Ah 3h 4h 5c 6h 9c 2d", "9s 5s 2s Td Js 3d 4s"));
+          app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+          app.Settle();
+          for (size_t i = 0; i + 1 < decisions.size(); ++i) app.Play({decisions[i]});
+          app.Tap(decisions.back());
+          SecondsUntil(app, [&] { return app.Shows(banner); });
+          const auto moved = CardsMoved();
+          bool named = true;
+          for (int i = 0; i < 1000 && !moved(); ++i) {
+            named = named && app.Shows(name);
+            app.Wait(0.01);
+          }
+          EXPECT_TRUE(named) << name;
+          app.Settle();
+        },
+        FLUSH_RUSH_TAB);
+  }
+}
+
 // A rush pays an ante on each of its three spots, then an ante more beside the ante for each
 // further time that it pays: a flush of four pays 4 to 1, so three more, the piles a beat apart.
 TEST(HighCardFlushSceneController, FlushRushPaysAnAnteASpotThenAnAnteATime) {
@@ -413,13 +444,19 @@ TEST(HighCardFlushSceneController, NamesTheChaseFlushOnlyWithTheBoard) {
 }
 
 // A won hand's X-Tra stake is told apart once the hand's banner is gone: paid by a flush of four
-// or more, and pushed by a shorter one.
+// or more, and pushed by a shorter one. The hand is already counted by then.
 TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"5h 7c 9d Js", "X-Tra Bonus Win +"},
-      {"5c 7c 9d Js", "X-Tra Bonus Pushed"},
+  const struct {
+    std::string community;
+    std::string said;
+    int flush;
+  } cases[] = {
+      {"5h 7c 9d Js", "X-Tra Bonus Win +", 4},
+      {"5c 7c 9d Js", "X-Tra Bonus Pushed", 3},
   };
-  for (const auto& [community, said] : cases) {
+  using Kind = StatReportHighCardFlush::HandType;
+  const auto& flushes = Stats::HIGH_HANDS[static_cast<size_t>(Kind::Flush)];
+  for (const auto& [community, said, flush] : cases) {
     AtTable(
         [&](lab::Driver& app) {
           app.Cards(Dealt("Ah Kh Qh", "2s 3c 4d", community));
@@ -428,9 +465,15 @@ TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
           bool isSaid = false;
           for (int i = 0; i < 400 && !app.CanTap("rebet"); ++i) {
             app.Wait(0.1);
+            if (isSaid) continue;
             for (const std::string& text : app.Texts()) isSaid |= text.starts_with(said);
+            if (isSaid) {
+              EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(flush), CHASE_TAB), 1)
+                  << said;
+            }
           }
           EXPECT_TRUE(isSaid) << said;
+          EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(flush), CHASE_TAB), 1) << said;
         },
         CHASE_TAB);
   }

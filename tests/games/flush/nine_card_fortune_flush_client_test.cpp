@@ -375,6 +375,35 @@ TEST(NineCardFortuneFlushClient, TellsTheNineCardsResultWithoutAResultSound) {
   }
 }
 
+// The nine cards are counted among the hands once their result is told and their chips have
+// left, won, pushed or lost.
+TEST(NineCardFortuneFlushClient, CountsTheNineCardsOnceTheirChipsGo) {
+  const auto flushesCounted = [] {
+    const auto& flushes =
+        Stats::HIGH_HANDS[static_cast<size_t>(StatReportHighCardFlush::HandType::Flush)];
+    Decimal counted;
+    for (int length = StatReportHighCardFlush::SHORTEST; length <= 9; ++length) {
+      counted += StatController::HighCardFlush().Get(flushes.At(length), 1);
+    }
+    return counted;
+  };
+  const std::vector<std::pair<CardIds, std::string>> hands{
+      {HEARTS, "9 Cards Win +"},
+      {Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"), "9 Cards Push"},
+      {BLACK_ONLY, "No 9 Cards Win"}};
+  for (const auto& [cards, words] : hands) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(cards);
+      app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+      app.Tap("raise");
+      app.WaitFor([&] { return app.Shows(words); });
+      EXPECT_EQ(flushesCounted(), 0) << words;
+      app.Settle();
+      EXPECT_EQ(flushesCounted(), 1) << words;
+    });
+  }
+}
+
 // A second after the raise the last six come out after a moment at the shoe, are dealt a tenth
 // of a second apart and turned a fifth apart; the Player's 6 is looked at as the last has turned.
 TEST(NineCardFortuneFlushClient, LooksAtThePlayersSixAsTheLastCardHasTurned) {

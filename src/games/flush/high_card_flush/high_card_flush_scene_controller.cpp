@@ -374,14 +374,17 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     Collect(spots);
     co_await Beat(0.4);
   }
+  // The hand is counted once the main bets are settled: at Chase The Flush before the X-Tra is
+  // told, in the Straight variant after its second chance.
+  if (variant != KEEP_IT_STRAIGHT) ReportHands();
   if (isXtraApart) {
     _gameResultPanel.HideAll();
     co_await AnimXtraBet(static_cast<int>(showdown.userHand.HighestFlush().size()));
   }
   if (variant == KEEP_IT_STRAIGHT) {
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance, true);
+    ReportHands();
   }
-  ReportHands();
   co_await FinishHand(MainBets(variant));
 }
 
@@ -495,10 +498,10 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     Collect(FLUSH_RUSH_BETS);
     co_await Beat(0.95);
   }
-  // The rush's row stays lit until a side bet's row takes its place or the cards are swept.
+  // The rush's row, and the name of its cards, stay until a side bet's takes their place or the
+  // cards are swept.
   _gameResultPanel.HideAll();
   co_await Beat(0.35);
-  HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
   if (showdown.sideBets.flush) {
     // The flush is shown, then named, before its bet is told.

@@ -276,7 +276,6 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
 Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand) {
   co_await ShowGroup(Ante, std::move(anteHand));
   const Decimal net = GetRound()[Ante].Net() + GetRound()[Raise].Net();
-  ReportHand();
   if (net == 0) {
     // A push has its own caption rather than the banner, and the two antes simply come back.
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Draw);
@@ -308,7 +307,9 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     co_await Beat(0.95);
     _miscController.HideNoWinObject();
   }
+  // The nine cards are counted once their chips are on their way.
   CollectMainBets();
+  ReportHand();
   co_await Beat(0.95);
 }
 
