@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
+#include "games/four_card/four_card_deals.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -103,6 +105,7 @@ TEST(WinPiles, AWonBetsWinningsComeWhenTheTablePaysThem) {
        1,
        0.05,
        0},
+      {"PokerWar", "Ks 9h 2c", {"chip2", "ok", "noBet"}, "stand", "anteSpot", 1, 0.05, 0},
       // Paid 0.4 s after the banner; its cards are dealt to the player and the dealer in turn.
       {"HighCardFlush",
        "Ah 9s Kh 8s Qh 7s Jh 2d 2c 5c 3d 6d 4s Td",
@@ -134,6 +137,56 @@ TEST(WinPiles, AWonBetsWinningsComeWhenTheTablePaysThem) {
       // The stake makes room for them: they stand to its right, within the spot's footprint.
       EXPECT_GT(pile.offset.x, 20) << c.table;
       EXPECT_LT(std::abs(pile.offset.y), 40) << c.table;
+    });
+  }
+}
+
+// A raise of three antes stands as three stacks, each setting off a fifth of a second after the
+// one before: the stacks that it joins step aside as it comes, not ahead of it.
+TEST(WinPiles, ARaisesStacksSetOffAFifthOfASecondApart) {
+  for (const auto& [table, raise, atPace] :
+       {std::tuple{"FourCardPoker", "raise3", true}, {"CrazyFourPoker", "play3", false}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(four_card_test::Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});  // an ante of 10, a chip a stack
+      app.Settle();
+      const double gap = atPace ? 0.2 * BaseGameScene::Instance->GetGameSpeed() : 0.2;
+      // Each chip where it was first seen, and when it first left there.
+      struct Seen {
+        Node chip;
+        Vec2 at;
+        double setOff = -1;
+      };
+      std::vector<Seen> chips;
+      const auto look = [&](double now) {
+        for (const Node& chip : BaseGameScene::Instance->GetNode().Find("chipLayer").Children()) {
+          if (!chip.IsShown() || chip.Alpha() <= 0 || !chip.FindOptional("chipFace")) continue;
+          const auto seen = std::ranges::find(chips, chip, &Seen::chip);
+          if (seen == chips.end()) {
+            chips.push_back({chip, chip.WorldPosition()});
+          } else if (seen->setOff < 0 && Distance(seen->at, chip.WorldPosition()) > 0.5) {
+            seen->setOff = now;
+          }
+        }
+      };
+      look(-1);
+      const size_t lying = chips.size();
+      app.Tap(raise);
+      const double tapped = Clock::Time();
+      while (Clock::Time() - tapped < 2 * gap + 0.3) {
+        look(Clock::Time() - tapped);
+        app.Wait(0.01);
+      }
+      std::vector<double> setOff;
+      for (const Seen& seen : chips) {
+        if (seen.setOff >= 0) setOff.push_back(seen.setOff);
+      }
+      std::ranges::sort(setOff);
+      ASSERT_EQ(chips.size(), lying + 3) << table;
+      ASSERT_EQ(setOff.size(), 3U) << table;
+      EXPECT_NEAR(setOff[1] - setOff[0], gap, 0.03) << table;
+      EXPECT_NEAR(setOff[2] - setOff[0], 2 * gap, 0.03) << table;
     });
   }
 }

@@ -111,8 +111,9 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
     Append(_stake, chips);
     _stakeHeights.push_back(chips.size());
   }
-  // A spot with a pace of its own lays its further stacks at it too.
-  Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt);
+  // A spot with a pace of its own lays its further stacks at it too. The stacks already here step
+  // aside as the new one sets off, so that it does not wait behind them.
+  Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt, true, true);
 }
 
 double BetSpot::Pay(Vec2 from, Decimal winMoney, bool sounds) {
@@ -344,7 +345,8 @@ std::vector<ChipPose> BetSpot::Strewn(const ChipList& chips) {
   return poses;
 }
 
-double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool sounds) {
+double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool sounds,
+                      bool shiftsAside) {
   ChipList all = _stake;
   Append(all, _paid);
   const std::vector<ChipPose> poses = Poses();
@@ -356,7 +358,7 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) {
     const auto last = _poses.find(all[i]);
     if (last != _poses.end() && last->second == poses[i]) continue;
-    const bool shifts = own && last != _poses.end();
+    const bool shifts = (own || shiftsAside) && last != _poses.end();
     if (last != _poses.end()) makingRoom.insert(all[i]);
     _poses[all[i]] = poses[i];
     (shifts ? shifting : moving).push_back(all[i]);
