@@ -158,16 +158,28 @@ TEST(WinPiles, AWonBetsWinningsComeWhenTheTablePaysThem) {
 }
 
 // A raise of three antes stands as three stacks, each setting off a fifth of a second after the
-// one before: the stacks that it joins step aside as it comes, not ahead of it.
-TEST(WinPiles, ARaisesStacksSetOffAFifthOfASecondApart) {
-  for (const auto& [table, raise, atPace] :
-       {std::tuple{"FourCardPoker", "raise3", true}, {"CrazyFourPoker", "play3", false}}) {
+// one before, or at Criss Cross all together: the stacks that one joins step aside as it comes,
+// not ahead of it.
+TEST(WinPiles, ARaisesStacksSetOffAsTheTableLaysThem) {
+  const struct {
+    const char* table;
+    std::vector<std::string> plays;
+    const char* raise;
+    // Seconds between one stack and the next, at the table's pace or whatever the speed.
+    double gap;
+    bool atPace;
+  } cases[] = {
+      {"FourCardPoker", {"chip2", "ok", "noBet", "noBet"}, "raise3", 0.2, true},
+      {"CrazyFourPoker", {"chip2", "ok", "noBet", "noBet"}, "play3", 0.2, false},
+      {"CrissCrossPoker", {"chip2", "ok", "noBet"}, "raise3", 0, false},
+  };
+  for (const auto& [table, plays, raise, between, atPace] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
       app.Cards(four_card_test::Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
-      app.Play({"chip2", "ok", "noBet", "noBet"});  // an ante of 10, a chip a stack
+      for (const std::string& play : plays) app.Play({play});  // an ante of 10, a chip a stack
       app.Settle();
-      const double gap = atPace ? 0.2 * BaseGameScene::Instance->GetGameSpeed() : 0.2;
+      const double gap = atPace ? between * BaseGameScene::Instance->GetGameSpeed() : between;
       // Each chip where it was first seen, and when it first left there.
       struct Seen {
         Node chip;
@@ -190,7 +202,7 @@ TEST(WinPiles, ARaisesStacksSetOffAFifthOfASecondApart) {
       const size_t lying = chips.size();
       app.Tap(raise);
       const double tapped = Clock::Time();
-      while (Clock::Time() - tapped < 2 * gap + 0.3) {
+      while (Clock::Time() - tapped < 2 * gap + 0.4) {
         look(Clock::Time() - tapped);
         app.Wait(0.01);
       }

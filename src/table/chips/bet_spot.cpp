@@ -96,6 +96,7 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
   if (places > count) Random::Shuffle(used);
   const std::optional<BetPace>& own = _pace ? _pace : _mover.GetPace().bet;
   const double stackGap = own ? own->stackGap : 0;
+  const bool together = own && own->stacksTogether;
   int laidNow = 0;
   for (const char place : used) {
     // A place left out stands empty, as a pile of no chips.
@@ -104,8 +105,11 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
       continue;
     }
     const ChipList chips = Laid(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS, fromHand);
-    if (stackGap > 0) {
+    if (stackGap > 0 || together) {
       for (const ChipItem* chip : chips) _lateBy[chip] = stackGap * laidNow;
+    }
+    if (together) {
+      for (const ChipItem* chip : chips) _ownStack[chip] = laidNow;
     }
     ++laidNow;
     Append(_stake, chips);
@@ -370,18 +374,22 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   if (_lateBy.empty()) {
     time = _mover.FlyTo(moving, to, delay, flight, makingRoom);
   } else {
-    // Stacks laid one after another: each sets off at its own time.
-    std::map<double, std::pair<ChipList, std::vector<ChipPose>>> byLateness;
+    // Stacks laid one after another, or together: each sets off at its own time, its chips
+    // taking their turns among themselves.
+    std::map<std::pair<double, int>, std::pair<ChipList, std::vector<ChipPose>>> byLateness;
     for (size_t i = 0; i < moving.size(); ++i) {
       const auto late = _lateBy.find(moving[i]);
-      auto& [chips, poses] = byLateness[late == _lateBy.end() ? 0 : late->second];
+      const auto stack = _ownStack.find(moving[i]);
+      auto& [chips, poses] = byLateness[{late == _lateBy.end() ? 0 : late->second,
+                                         stack == _ownStack.end() ? -1 : stack->second}];
       chips.push_back(moving[i]);
       poses.push_back(to[i]);
     }
     _lateBy.clear();
-    for (const auto& [late, group] : byLateness) {
-      time =
-          std::max(time, _mover.FlyTo(group.first, group.second, delay + late, flight, makingRoom));
+    _ownStack.clear();
+    for (const auto& [when, group] : byLateness) {
+      time = std::max(
+          time, _mover.FlyTo(group.first, group.second, delay + when.first, flight, makingRoom));
     }
   }
   if (!shifting.empty()) {

@@ -115,6 +115,8 @@ class BetSpot : public Owner {
   // How much later than the first stack each chip of stacks laid one after another sets off, until
   // they are sent.
   std::map<const ChipItem*, double> _lateBy;
+  // Which of the stacks laid together each chip belongs to, where each stack keeps its own turns.
+  std::map<const ChipItem*, int> _ownStack;
   // Where strewn chips lie, from the middle of the spot.
   std::map<const ChipItem*, Vec2> _strewn;
   Task _restack;
