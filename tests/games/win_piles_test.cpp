@@ -157,6 +157,45 @@ TEST(WinPiles, AWonBetsWinningsComeWhenTheTablePaysThem) {
   }
 }
 
+// Taps `control` and follows, for `seconds`, every chip in sight on the felt or coming into
+// sight: when each first left the place it was first seen at, in seconds from the tap, earliest
+// first. `laid` tells how many chips came into sight.
+std::vector<double> ChipsSettingOffFromTheTap(lab::Driver& app, const std::string& control,
+                                              double seconds, size_t& laid) {
+  struct Seen {
+    Node chip;
+    Vec2 at;
+    double setOff = -1;
+  };
+  std::vector<Seen> chips;
+  const auto look = [&](double now) {
+    for (const Node& chip : BaseGameScene::Instance->GetNode().Find("chipLayer").Children()) {
+      if (!chip.IsShown() || chip.Alpha() <= 0 || !chip.FindOptional("chipFace")) continue;
+      const auto seen = std::ranges::find(chips, chip, &Seen::chip);
+      if (seen == chips.end()) {
+        chips.push_back({chip, chip.WorldPosition()});
+      } else if (seen->setOff < 0 && Distance(seen->at, chip.WorldPosition()) > 0.5) {
+        seen->setOff = now;
+      }
+    }
+  };
+  look(-1);
+  const size_t lying = chips.size();
+  app.Tap(control);
+  const double tapped = Clock::Time();
+  while (Clock::Time() - tapped < seconds) {
+    look(Clock::Time() - tapped);
+    app.Wait(0.01);
+  }
+  laid = chips.size() - lying;
+  std::vector<double> setOff;
+  for (const Seen& seen : chips) {
+    if (seen.setOff >= 0) setOff.push_back(seen.setOff);
+  }
+  std::ranges::sort(setOff);
+  return setOff;
+}
+
 // A raise of three antes stands as three stacks, each setting off a fifth of a second after the
 // one before, or at Criss Cross all together: the stacks that one joins step aside as it comes,
 // not ahead of it.
@@ -180,43 +219,29 @@ TEST(WinPiles, ARaisesStacksSetOffAsTheTableLaysThem) {
       for (const std::string& play : plays) app.Play({play});  // an ante of 10, a chip a stack
       app.Settle();
       const double gap = atPace ? between * BaseGameScene::Instance->GetGameSpeed() : between;
-      // Each chip where it was first seen, and when it first left there.
-      struct Seen {
-        Node chip;
-        Vec2 at;
-        double setOff = -1;
-      };
-      std::vector<Seen> chips;
-      const auto look = [&](double now) {
-        for (const Node& chip : BaseGameScene::Instance->GetNode().Find("chipLayer").Children()) {
-          if (!chip.IsShown() || chip.Alpha() <= 0 || !chip.FindOptional("chipFace")) continue;
-          const auto seen = std::ranges::find(chips, chip, &Seen::chip);
-          if (seen == chips.end()) {
-            chips.push_back({chip, chip.WorldPosition()});
-          } else if (seen->setOff < 0 && Distance(seen->at, chip.WorldPosition()) > 0.5) {
-            seen->setOff = now;
-          }
-        }
-      };
-      look(-1);
-      const size_t lying = chips.size();
-      app.Tap(raise);
-      const double tapped = Clock::Time();
-      while (Clock::Time() - tapped < 2 * gap + 0.4) {
-        look(Clock::Time() - tapped);
-        app.Wait(0.01);
-      }
-      std::vector<double> setOff;
-      for (const Seen& seen : chips) {
-        if (seen.setOff >= 0) setOff.push_back(seen.setOff);
-      }
-      std::ranges::sort(setOff);
-      ASSERT_EQ(chips.size(), lying + 3) << table;
+      size_t laid = 0;
+      const std::vector<double> setOff = ChipsSettingOffFromTheTap(app, raise, 2 * gap + 0.4, laid);
+      ASSERT_EQ(laid, 3U) << table;
       ASSERT_EQ(setOff.size(), 3U) << table;
       EXPECT_NEAR(setOff[1] - setOff[0], gap, 0.03) << table;
       EXPECT_NEAR(setOff[2] - setOff[0], 2 * gap, 0.03) << table;
     });
   }
+}
+
+// A Horse Race bet stands as three stacks, which fly in together.
+TEST(WinPiles, AHorseRaceBetsStacksFlyInTogether) {
+  RunApp({.table = "HorseRace"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Play({"deal", "skip", "startBet", "multiTab"});
+    app.Slide("slider", 0.3);  // 300 on spades: three stacks of a chip of 100
+    size_t laid = 0;
+    const std::vector<double> setOff = ChipsSettingOffFromTheTap(app, "okBet", 1, laid);
+    ASSERT_EQ(laid, 3U);
+    ASSERT_EQ(setOff.size(), 3U);
+    EXPECT_NEAR(setOff[2] - setOff[0], 0, 0.015);
+  });
 }
 
 }  // namespace
