@@ -196,35 +196,39 @@ std::vector<double> ChipsSettingOffFromTheTap(lab::Driver& app, const std::strin
   return setOff;
 }
 
-// A raise of three antes stands as three stacks, each setting off a fifth of a second after the
-// one before, or at Criss Cross all together: the stacks that one joins step aside as it comes,
-// not ahead of it.
+// A raise of so many antes stands as a stack for each, each setting off a fifth of a second after
+// the one before, or at Criss Cross and Texas Hold'em Bonus all together: the stacks that one joins
+// step aside as it comes, not ahead of it.
 TEST(WinPiles, ARaisesStacksSetOffAsTheTableLaysThem) {
   const struct {
     const char* table;
     std::vector<std::string> plays;
     const char* raise;
+    size_t stacks;
     // Seconds between one stack and the next, at the table's pace or whatever the speed.
     double gap;
     bool atPace;
   } cases[] = {
-      {"FourCardPoker", {"chip2", "ok", "noBet", "noBet"}, "raise3", 0.2, true},
-      {"CrazyFourPoker", {"chip2", "ok", "noBet", "noBet"}, "play3", 0.2, false},
-      {"CrissCrossPoker", {"chip2", "ok", "noBet"}, "raise3", 0, false},
+      // An ante of a chip, so that each stack is a chip.
+      {"FourCardPoker", {"chip2", "ok", "noBet", "noBet"}, "raise3", 3, 0.2, true},
+      {"CrazyFourPoker", {"chip2", "ok", "noBet", "noBet"}, "play3", 3, 0.2, false},
+      {"CrissCrossPoker", {"chip2", "ok", "noBet"}, "raise3", 3, 0, false},
+      {"Morvane", {"chip3", "ok", "noBet", "noBet", "noBet"}, "bet", 2, 0, false},
   };
-  for (const auto& [table, plays, raise, between, atPace] : cases) {
+  for (const auto& [table, plays, raise, stacks, between, atPace] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
       app.Cards(four_card_test::Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
-      for (const std::string& play : plays) app.Play({play});  // an ante of 10, a chip a stack
+      for (const std::string& play : plays) app.Play({play});
       app.Settle();
       const double gap = atPace ? between * BaseGameScene::Instance->GetGameSpeed() : between;
       size_t laid = 0;
       const std::vector<double> setOff = ChipsSettingOffFromTheTap(app, raise, 2 * gap + 0.4, laid);
-      ASSERT_EQ(laid, 3U) << table;
-      ASSERT_EQ(setOff.size(), 3U) << table;
-      EXPECT_NEAR(setOff[1] - setOff[0], gap, 0.03) << table;
-      EXPECT_NEAR(setOff[2] - setOff[0], 2 * gap, 0.03) << table;
+      ASSERT_EQ(laid, stacks) << table;
+      ASSERT_EQ(setOff.size(), stacks) << table;
+      for (size_t stack = 1; stack < stacks; ++stack) {
+        EXPECT_NEAR(setOff[stack] - setOff[0], static_cast<double>(stack) * gap, 0.03) << table;
+      }
     });
   }
 }
