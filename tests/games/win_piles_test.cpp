@@ -197,8 +197,8 @@ std::vector<double> ChipsSettingOffFromTheTap(lab::Driver& app, const std::strin
 }
 
 // A raise of so many antes stands as a stack for each, each setting off a fifth of a second after
-// the one before, or at Criss Cross and Texas Hold'em Bonus all together: the stacks that one joins
-// step aside as it comes, not ahead of it.
+// the one before, or at Criss Cross, Texas Hold'em Bonus and Caribbean Stud all together: the
+// stacks that one joins step aside as it comes, not ahead of it.
 TEST(WinPiles, ARaisesStacksSetOffAsTheTableLaysThem) {
   const struct {
     const char* table;
@@ -214,6 +214,7 @@ TEST(WinPiles, ARaisesStacksSetOffAsTheTableLaysThem) {
       {"CrazyFourPoker", {"chip2", "ok", "noBet", "noBet"}, "play3", 3, 0.2, false},
       {"CrissCrossPoker", {"chip2", "ok", "noBet"}, "raise3", 3, 0, false},
       {"Morvane", {"chip3", "ok", "noBet", "noBet", "noBet"}, "bet", 2, 0, false},
+      {"StudPoker", {"chip3", "ok", "noBet", "noBet"}, "bet", 2, 0, false},
   };
   for (const auto& [table, plays, raise, stacks, between, atPace] : cases) {
     RunApp({.table = table}, [&](lab::Driver& app) {
