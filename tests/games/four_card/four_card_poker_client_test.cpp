@@ -512,6 +512,28 @@ TEST(FourCardPokerClient, NoFlopPineapplesDealerWeighsItsDiscardsAFrameEach) {
   }
 }
 
+// No Flop Pineapple's hands stay framed as the dealer's was shown last: a won hand keeps the
+// dealer's cards framed and the player's own cards dimmed through its winnings and banner.
+TEST(FourCardPokerClient, NoFlopPineapplesWinLeavesTheDealersHandFramed) {
+  AtTable(2, [](lab::Driver& app) {
+    // Aces kept against the dealer's jack high over a board of king, eight and four.
+    app.Cards(Ids("As 7h Ks Ac 9c 4c 2d Jd 8d"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Play({"discardCard2", "discardConfirm"});
+    app.Settle();
+    app.Tap("raise2");
+    ASSERT_TRUE(ComesToShow(app, "High card"));
+    app.Wait(1.8);
+    ASSERT_TRUE(CardFramed(Ids("Jd")[0], "userFrame"));
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    for (const char* card : {"Jd", "9c"})
+      EXPECT_TRUE(CardFramed(Ids(card)[0], "userFrame")) << card;
+    for (const char* card : {"As", "Ac"})
+      EXPECT_FALSE(CardFramed(Ids(card)[0], "userFrame")) << card;
+  });
+}
+
 // The jackpot's option stays in the settings at every variant, but No Flop Pineapple takes no
 // jackpot chips, whatever it says.
 TEST(FourCardPokerClient, NoFlopPineappleKeepsTheJackpotOptionAndTakesNoJackpotBet) {
