@@ -229,6 +229,31 @@ TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   }
 }
 
+// The player's best four stays framed, and the card left out dimmed, while the dealer's cards are
+// swept and the Six Card Bonus's card comes in; only the dimming of the six cards takes the frames.
+TEST(BestFourTables, KeepTheBestFourFramedUntilTheSixCardsAreDimmed) {
+  for (const auto& [table, dealer] :
+       {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      const int sixth = Ids("2d")[0];
+      app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
+      app.Tap("rebet");
+      app.Settle();
+      app.Tap("fold");
+      const auto sixthIn = [&] {
+        return std::ranges::any_of(CardsOnScreen(),
+                                   [&](const CardView* card) { return card->ID() == sixth; });
+      };
+      SecondsUntil(app, sixthIn);
+      for (const char* card : {"Ks", "Qd", "8h", "6c"}) {
+        EXPECT_TRUE(CardFramed(Ids(card)[0], "userFrame")) << table << card;
+      }
+      EXPECT_FALSE(CardFramed(Ids("3s")[0], "userFrame")) << table;
+    });
+  }
+}
+
 // A raise of three antes is laid a stack at a time, a fifth of a second apart: at Four Card Poker
 // at the table's pace, at Crazy Four whatever the speed.
 TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {

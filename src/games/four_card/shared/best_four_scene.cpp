@@ -86,9 +86,9 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
                                     std::string wonText, std::string lostText,
                                     RevealScript script) {
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
+  // The hand stays framed as it was until the six cards are dimmed one by one.
   HideHandRanks();
   _gameResultPanel.HideAll();
-  cards.ResetHightLight();
   co_await Beat(0.5);
   MoveTrailTo(spot);
   co_await cards.DealSixthCard(*sixCard.sixCardId);
