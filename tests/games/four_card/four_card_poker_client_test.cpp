@@ -549,7 +549,6 @@ TEST(FourCardPokerClient, NoFlopPineapplesWinLeavesTheDealersHandFramed) {
     app.Settle();
     app.Tap("raise2");
     ASSERT_TRUE(ComesToShow(app, "High card"));
-    app.Wait(1.8);
     ASSERT_TRUE(CardFramed(Ids("Jd")[0], "userFrame"));
     ASSERT_TRUE(ComesToShow(app, "You win"));
     for (const char* card : {"Jd", "9c"})
