@@ -217,6 +217,19 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
        {"Hand played: 2", "Wins: 1/2", "Losses: 0/2", "Push: 0/2", "Folded: 1/2",
         "Three of Kind 1/1", "Royal Flush 0/1"},
        DetailFiguresOf},
+      {"a Spanish 21 hand doubled and redoubled twice to 21",
+       "Spanish21",
+       SPANISH21,
+       [](lab::Driver& app) {
+         app.Cards(Ids("5s 6d 5h Ts 2c 2d 2h 3s 3c 3d"));
+         app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust",
+                   "double", "double", "double"});
+       },
+       // Each redouble is a double too; the hands after a double are the doubles less the
+       // redoubles.
+       {"Hand played: 1", "Wins: 1/1", "21 points 1/1", "Double 3/1", "Redouble 2/3",
+        "Win after double 1/1", "Lose after double 0/1", "Busted after double 0/1"},
+       DetailFiguresOf},
   };
   for (const Played& hand : cases) {
     RunApp({.table = hand.scene}, [&](lab::Driver& app) {
