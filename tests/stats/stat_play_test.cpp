@@ -41,6 +41,11 @@ Texts DetailFiguresOf(GameType game) {
       StatPages::Detail(game, StatPages::ALL_VARIANTS, StatReporterTimeRange::AllTime));
 }
 
+// The Free Bet tab of the Spanish 21 window.
+Texts FreeBetFiguresOf(GameType game) {
+  return FiguresIn(StatPages::Detail(game, 1, StatReporterTimeRange::AllTime));
+}
+
 struct Played {
   const char* what;
   const char* scene;
@@ -230,6 +235,19 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
        {"Hand played: 1", "Wins: 1/1", "21 points 1/1", "Double 3/1", "Redouble 2/3",
         "Win after double 1/1", "Lose after double 0/1", "Busted after double 0/1"},
        DetailFiguresOf},
+      {"a free double at Free Bet that pushes",
+       "Spanish21",
+       SPANISH21,
+       [](lab::Driver& app) {
+         app.Play({"settings", "changeVariant", "Free bet Blackjack", "confirm", "close"});
+         // The dealer's two cards come first; both hands end on 21.
+         app.Cards(Ids("5s 6c 5h 6s Ts Js"));
+         app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust",
+                   "freedouble"});
+       },
+       {"Hands played of this variant: 1/1", "Push: 1/1", "Double 1/1", "Free double 1/1",
+        "Push after double 1/1"},
+       FreeBetFiguresOf},
   };
   for (const Played& hand : cases) {
     RunApp({.table = hand.scene}, [&](lab::Driver& app) {
