@@ -222,6 +222,23 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
        {"Hand played: 2", "Wins: 1/2", "Losses: 0/2", "Push: 0/2", "Folded: 1/2",
         "Three of Kind 1/1", "Royal Flush 0/1"},
        DetailFiguresOf},
+      // A fold is a hand lost at one table and neither won nor lost at the other.
+      {"a High Card Flush fold",
+       "HighCardFlush",
+       HIGH_CARD_FLUSH,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+       },
+       {"Hand played: 1", "Wins: 0/1", "Losses: 1/1", "Folded: 1/1", "3 or less 0/0"},
+       DetailFiguresOf},
+      {"a Four Card Poker fold",
+       "FourCardPoker",
+       FOUR_CARD_POKER,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+       },
+       {"Hand played: 1", "Wins: 0/1", "Losses: 0/1", "Folded: 1/1", "High Card 0/0"},
+       DetailFiguresOf},
       {"a Spanish 21 hand doubled and redoubled twice to 21",
        "Spanish21",
        SPANISH21,
