@@ -9,6 +9,7 @@
 #include "app/constants/url_define.h"
 #include "app/menus/change_game_panel_isolate.h"
 #include "app/ports/cloud_port.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/util/image_files.h"
 #include "engine/core/log.h"
 #include "engine/ui/platform.h"
@@ -199,6 +200,22 @@ TEST(OtherGames, ANewGameIsAnnouncedOnceButNotToANewPlayer) {
     app.Play({"ok"});
     EXPECT_THAT(app.OpenedUrls(), ElementsAre("market://dice"));
     EXPECT_FALSE(announces());
+  });
+}
+
+// A game is not announced to its own players, but the announcement still counts as told.
+TEST(OtherGames, AGameAnnouncedToItselfIsOnlyNoted) {
+  RunApp({.game = "ThreeCardPoker"}, [](lab::Driver& app) {
+    Shop shop(app);
+    shop.List("3", "9", "Three Card Poker", "market://three-card");
+    shop.cloud->values["IsolateCurrentNewGame"].text = "3";
+    GameSetting::HaveNewConfig = true;
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::FirstTimeUpdateGame, 0);
+    shop.Refresh();
+    EXPECT_FALSE(app.Shows("We've just release"));
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::IsolateNewGameItemID), 3);
+    // Told once, it is not read again at the next change of the configuration.
+    EXPECT_THAT(shop.Refresh(), testing::Not(testing::Contains("3")));
   });
 }
 
