@@ -231,7 +231,9 @@ TEST(OtherGames, AMissingIconSaysWhatIsMissing) {
   EXPECT_FALSE(Utility::HasImage(folder + "/5"));
   std::ofstream(folder + "/5") << "P6 1 1 255 rgb";
   EXPECT_TRUE(Utility::HasImage(folder + "/5"));
-  EXPECT_THAT(warnings, ElementsAre("Directory does not exist", "File does not exist"));
+  // Without its folder, the file is missing too.
+  EXPECT_THAT(warnings, ElementsAre("Directory does not exist", "File does not exist",
+                                    "File does not exist"));
   std::filesystem::remove_all(folder);
 }
 
