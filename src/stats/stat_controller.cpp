@@ -207,14 +207,18 @@ Decimal GetTotal(const Stat& stat) {
 
 void CheckStats(GameType game, int currentVariant) {
   BaseStatReporter& reporter = GetStatReporterFromGameType(game);
-  const int64_t hands = reporter.Get(Stats::ROUND, currentVariant).ToInt64();
-  const int64_t wins = reporter.Get(Stats::WIN, currentVariant).ToInt64();
+  // A game that is one variant of another's reporter is measured, and topped up, there: the
+  // other game's figures are not its own.
+  const std::optional<int> own = OwnVariant(game);
+  const int measured = own.value_or(currentVariant);
+  const int64_t hands = reporter.Get(Stats::ROUND, measured).ToInt64();
+  const int64_t wins = reporter.Get(Stats::WIN, measured).ToInt64();
   if (hands < 20 || wins * 100 > hands * 40 || Random::Range(0, 100) < 80) return;
   if (IsDamagedStamp(MyPlayerDataSaver::GetString(PlayerPrefKey::LastTimeCheckStats))) {
     Log::Info("Error getting last time check stats");
   }
-  reporter.Report(Stats::WIN, 0, hands / 100);
-  reporter.Report(Stats::ROUND, 0, hands / 100);
+  reporter.Report(Stats::WIN, own.value_or(0), hands / 100);
+  reporter.Report(Stats::ROUND, own.value_or(0), hands / 100);
   MyPlayerDataSaver::SetString(PlayerPrefKey::LastTimeCheckStats, TimeStamp());
 }
 

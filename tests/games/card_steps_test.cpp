@@ -92,6 +92,16 @@ TEST(CardSteps, EachTableDealsTurnsAndSweepsOnItsOwnTimes) {
         {"dealer's card dealt", DEAL, 1, 0, 1.17},
         {"dealer's card turns", FLIP, 1, 0, 1.59},
         {"second card swept", DEAL, 3, 2, 0.175}}},
+      // Three Card Rummy: each row's cards set off a tenth apart and a row is followed by 0.3;
+      // then the player's cards turn a fifth apart.
+      {"ThreeCardRummy",
+       {"chip2", "ok", "noBet", "noBet", "noBet"},
+       {},
+       2,
+       6,
+       {{"dealer's first card dealt", DEAL, 3, 0, 0.5},
+        {"player's first card turns", FLIP, 0, 0, 1.0},
+        {"player's last card turns", FLIP, 2, 0, 1.4}}},
       // Caribbean Stud: five and five, 0.15 apart with a pause between the rows, then the
       // player's cards turn and the dealer's first with the last of them.
       {"StudPoker",

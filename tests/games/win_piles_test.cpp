@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
+#include "games/four_card/four_card_deals.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -103,6 +105,23 @@ TEST(WinPiles, AWonBetsWinningsComeWhenTheTablePaysThem) {
        1,
        0.05,
        0},
+      {"PokerWar", "Ks 9h 2c", {"chip2", "ok", "noBet"}, "stand", "anteSpot", 1, 0.05, 0},
+      {"BlackJack",
+       "Ts 9h 9d 8c",
+       {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"},
+       "stand",
+       "anteSpot",
+       1,
+       0.05,
+       0},
+      {"LuckyLadyBlackjack",
+       "Ts 9h 9d 8c",
+       {"chip3", "ok", "noBet"},
+       "stand",
+       "anteSpot",
+       1,
+       0.05,
+       0},
       // Paid 0.4 s after the banner; its cards are dealt to the player and the dealer in turn.
       {"HighCardFlush",
        "Ah 9s Kh 8s Qh 7s Jh 2d 2c 5c 3d 6d 4s Td",
@@ -136,6 +155,98 @@ TEST(WinPiles, AWonBetsWinningsComeWhenTheTablePaysThem) {
       EXPECT_LT(std::abs(pile.offset.y), 40) << c.table;
     });
   }
+}
+
+// Taps `control` and follows, for `seconds`, every chip in sight on the felt or coming into
+// sight: when each first left the place it was first seen at, in seconds from the tap, earliest
+// first. `laid` tells how many chips came into sight.
+std::vector<double> ChipsSettingOffFromTheTap(lab::Driver& app, const std::string& control,
+                                              double seconds, size_t& laid) {
+  struct Seen {
+    Node chip;
+    Vec2 at;
+    double setOff = -1;
+  };
+  std::vector<Seen> chips;
+  const auto look = [&](double now) {
+    for (const Node& chip : BaseGameScene::Instance->GetNode().Find("chipLayer").Children()) {
+      if (!chip.IsShown() || chip.Alpha() <= 0 || !chip.FindOptional("chipFace")) continue;
+      const auto seen = std::ranges::find(chips, chip, &Seen::chip);
+      if (seen == chips.end()) {
+        chips.push_back({chip, chip.WorldPosition()});
+      } else if (seen->setOff < 0 && Distance(seen->at, chip.WorldPosition()) > 0.5) {
+        seen->setOff = now;
+      }
+    }
+  };
+  look(-1);
+  const size_t lying = chips.size();
+  app.Tap(control);
+  const double tapped = Clock::Time();
+  while (Clock::Time() - tapped < seconds) {
+    look(Clock::Time() - tapped);
+    app.Wait(0.01);
+  }
+  laid = chips.size() - lying;
+  std::vector<double> setOff;
+  for (const Seen& seen : chips) {
+    if (seen.setOff >= 0) setOff.push_back(seen.setOff);
+  }
+  std::ranges::sort(setOff);
+  return setOff;
+}
+
+// A raise of so many antes stands as a stack for each, each setting off a fifth of a second after
+// the one before, or at Criss Cross, Texas Hold'em Bonus and Caribbean Stud all together: the
+// stacks that one joins step aside as it comes, not ahead of it.
+TEST(WinPiles, ARaisesStacksSetOffAsTheTableLaysThem) {
+  const struct {
+    const char* table;
+    std::vector<std::string> plays;
+    const char* raise;
+    size_t stacks;
+    // Seconds between one stack and the next, at the table's pace or whatever the speed.
+    double gap;
+    bool atPace;
+  } cases[] = {
+      // An ante of a chip, so that each stack is a chip.
+      {"FourCardPoker", {"chip2", "ok", "noBet", "noBet"}, "raise3", 3, 0.2, true},
+      {"CrazyFourPoker", {"chip2", "ok", "noBet", "noBet"}, "play3", 3, 0.2, false},
+      {"CrissCrossPoker", {"chip2", "ok", "noBet"}, "raise3", 3, 0, false},
+      {"Morvane", {"chip3", "ok", "noBet", "noBet", "noBet"}, "bet", 2, 0, false},
+      {"StudPoker", {"chip3", "ok", "noBet", "noBet"}, "bet", 2, 0, false},
+  };
+  for (const auto& [table, plays, raise, stacks, between, atPace] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(four_card_test::Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
+      for (const std::string& play : plays) app.Play({play});
+      app.Settle();
+      const double gap = atPace ? between * BaseGameScene::Instance->GetGameSpeed() : between;
+      size_t laid = 0;
+      const std::vector<double> setOff = ChipsSettingOffFromTheTap(app, raise, 2 * gap + 0.4, laid);
+      ASSERT_EQ(laid, stacks) << table;
+      ASSERT_EQ(setOff.size(), stacks) << table;
+      for (size_t stack = 1; stack < stacks; ++stack) {
+        EXPECT_NEAR(setOff[stack] - setOff[0], static_cast<double>(stack) * gap, 0.03) << table;
+      }
+    });
+  }
+}
+
+// A Horse Race bet stands as three stacks, which fly in together.
+TEST(WinPiles, AHorseRaceBetsStacksFlyInTogether) {
+  RunApp({.table = "HorseRace"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Play({"deal", "skip", "startBet", "multiTab"});
+    app.Slide("slider", 0.3);  // 300 on spades: three stacks of a chip of 100
+    size_t laid = 0;
+    const std::vector<double> setOff = ChipsSettingOffFromTheTap(app, "okBet", 1, laid);
+    ASSERT_EQ(laid, 3U);
+    ASSERT_EQ(setOff.size(), 3U);
+    EXPECT_NEAR(setOff[2] - setOff[0], 0, 0.015);
+  });
 }
 
 }  // namespace

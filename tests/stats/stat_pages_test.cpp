@@ -345,6 +345,21 @@ TEST(Statistics, OldFiguresAreWipedOnceAndOnlyForTheSecondLayout) {
   });
 }
 
+// The wipe is once for each install and reporter: a later start, at another table that shares
+// the reporter, keeps what was counted since.
+TEST(Statistics, OldFiguresAreWipedAtTheFirstStartOnly) {
+  constexpr char ROUNDS[] = "StatReporterThreeCardPoker3_totalRound";
+  const lab::TempFolder data;
+  PrepareStore(data, [&](Store& store) { store.SetInt(ROUNDS, 4); });
+  RunApp({.table = "ThreeCardHoldem", .dataFolder = data.Path()}, [&](lab::Driver&) {
+    EXPECT_EQ(Store::GetInstance().GetInt("StatReporterThreeCardPoker_didResetedOldValue"), 1);
+    EXPECT_EQ(Store::GetInstance().GetInt(ROUNDS), 0);
+  });
+  PrepareStore(data, [&](Store& store) { store.SetInt(ROUNDS, 6); });
+  RunApp({.table = "ThreeCardPoker", .dataFolder = data.Path()},
+         [&](lab::Driver&) { EXPECT_EQ(Store::GetInstance().GetInt(ROUNDS), 6); });
+}
+
 // What the reporters write goes to the error log, where the developer sees it at once.
 TEST(Statistics, TheReportersWriteTheirLinesToTheErrorLog) {
   Fresh([](Store&) {
@@ -383,6 +398,21 @@ TEST(Statistics, TheTopUpAddsWinsToVariantZeroOneTimeInFive) {
     EXPECT_NEAR(PaiGowPoker().Get(Stats::WIN, 0).ToDouble(), 2 * 200, 80);
     EXPECT_EQ(PaiGowPoker().Get(Stats::ROUND, 0), PaiGowPoker().Get(Stats::WIN, 0));
     EXPECT_EQ(store.GetString("LastTimeCheckStats"), "2024,3,5,8,4,9");
+  });
+}
+
+// Ban Luck counts as a variant of Spanish 21's reporter: its top-up measures and adds to that
+// variant, and leaves Spanish 21's own hands alone.
+TEST(Statistics, AGuestGamesTopUpKeepsToItsOwnFigures) {
+  Fresh([](Store&) {
+    Random::Seed(1);
+    Play(BAN_LUCK, 0, 20, 80);
+    PlaySpanish21(0, 10, 90);
+    for (int i = 0; i < 100; ++i) CheckStats(BAN_LUCK, 0);
+    EXPECT_GT(Spanish21().Get(Stats::WIN, 9), 20);
+    EXPECT_EQ(Spanish21().Get(Stats::ROUND, 9) - Spanish21().Get(Stats::WIN, 9), 80);
+    EXPECT_EQ(Spanish21().Get(Stats::WIN, 0), 10);
+    EXPECT_EQ(Spanish21().Get(Stats::ROUND, 0), 100);
   });
 }
 

@@ -41,6 +41,11 @@ Texts DetailFiguresOf(GameType game) {
       StatPages::Detail(game, StatPages::ALL_VARIANTS, StatReporterTimeRange::AllTime));
 }
 
+// The Free Bet tab of the Spanish 21 window.
+Texts FreeBetFiguresOf(GameType game) {
+  return FiguresIn(StatPages::Detail(game, 1, StatReporterTimeRange::AllTime));
+}
+
 struct Played {
   const char* what;
   const char* scene;
@@ -217,6 +222,49 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
        {"Hand played: 2", "Wins: 1/2", "Losses: 0/2", "Push: 0/2", "Folded: 1/2",
         "Three of Kind 1/1", "Royal Flush 0/1"},
        DetailFiguresOf},
+      // A fold is a hand lost at one table and neither won nor lost at the other.
+      {"a High Card Flush fold",
+       "HighCardFlush",
+       HIGH_CARD_FLUSH,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+       },
+       {"Hand played: 1", "Wins: 0/1", "Losses: 1/1", "Folded: 1/1", "3 or less 0/0"},
+       DetailFiguresOf},
+      {"a Four Card Poker fold",
+       "FourCardPoker",
+       FOUR_CARD_POKER,
+       [](lab::Driver& app) {
+         app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+       },
+       {"Hand played: 1", "Wins: 0/1", "Losses: 0/1", "Folded: 1/1", "High Card 0/0"},
+       DetailFiguresOf},
+      {"a Spanish 21 hand doubled and redoubled twice to 21",
+       "Spanish21",
+       SPANISH21,
+       [](lab::Driver& app) {
+         app.Cards(Ids("5s 6d 5h Ts 2c 2d 2h 3s 3c 3d"));
+         app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust",
+                   "double", "double", "double"});
+       },
+       // Each redouble is a double too; the hands after a double are the doubles less the
+       // redoubles.
+       {"Hand played: 1", "Wins: 1/1", "21 points 1/1", "Double 3/1", "Redouble 2/3",
+        "Win after double 1/1", "Lose after double 0/1", "Busted after double 0/1"},
+       DetailFiguresOf},
+      {"a free double at Free Bet that pushes",
+       "Spanish21",
+       SPANISH21,
+       [](lab::Driver& app) {
+         app.Play({"settings", "changeVariant", "Free bet Blackjack", "confirm", "close"});
+         // The dealer's two cards come first; both hands end on 21.
+         app.Cards(Ids("5s 6c 5h 6s Ts Js"));
+         app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust",
+                   "freedouble"});
+       },
+       {"Hands played of this variant: 1/1", "Push: 1/1", "Double 1/1", "Free double 1/1",
+        "Push after double 1/1"},
+       FreeBetFiguresOf},
   };
   for (const Played& hand : cases) {
     RunApp({.table = hand.scene}, [&](lab::Driver& app) {

@@ -47,9 +47,9 @@ Sequence DownloadImage(Owner& owner, std::string url, std::string savePath) {
 
 bool HasImage(const std::string& path) {
   std::error_code error;
+  // A missing folder is told apart, and then, as any missing file is, the file.
   if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error)) {
     Log::Warning("Directory does not exist");
-    return false;
   }
   if (!std::filesystem::exists(path, error)) {
     Log::Warning("File does not exist");

@@ -96,6 +96,7 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
   if (places > count) Random::Shuffle(used);
   const std::optional<BetPace>& own = _pace ? _pace : _mover.GetPace().bet;
   const double stackGap = own ? own->stackGap : 0;
+  const bool together = own && own->stacksTogether;
   int laidNow = 0;
   for (const char place : used) {
     // A place left out stands empty, as a pile of no chips.
@@ -104,15 +105,19 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
       continue;
     }
     const ChipList chips = Laid(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS, fromHand);
-    if (stackGap > 0) {
+    if (stackGap > 0 || together) {
       for (const ChipItem* chip : chips) _lateBy[chip] = stackGap * laidNow;
+    }
+    if (together) {
+      for (const ChipItem* chip : chips) _ownStack[chip] = laidNow;
     }
     ++laidNow;
     Append(_stake, chips);
     _stakeHeights.push_back(chips.size());
   }
-  // A spot with a pace of its own lays its further stacks at it too.
-  Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt);
+  // A spot with a pace of its own lays its further stacks at it too. The stacks already here step
+  // aside as the new one sets off, so that it does not wait behind them.
+  Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt, true, true);
 }
 
 double BetSpot::Pay(Vec2 from, Decimal winMoney, bool sounds) {
@@ -344,7 +349,8 @@ std::vector<ChipPose> BetSpot::Strewn(const ChipList& chips) {
   return poses;
 }
 
-double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool sounds) {
+double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool sounds,
+                      bool shiftsAside) {
   ChipList all = _stake;
   Append(all, _paid);
   const std::vector<ChipPose> poses = Poses();
@@ -356,7 +362,7 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) {
     const auto last = _poses.find(all[i]);
     if (last != _poses.end() && last->second == poses[i]) continue;
-    const bool shifts = own && last != _poses.end();
+    const bool shifts = (own || shiftsAside) && last != _poses.end();
     if (last != _poses.end()) makingRoom.insert(all[i]);
     _poses[all[i]] = poses[i];
     (shifts ? shifting : moving).push_back(all[i]);
@@ -368,18 +374,22 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   if (_lateBy.empty()) {
     time = _mover.FlyTo(moving, to, delay, flight, makingRoom);
   } else {
-    // Stacks laid one after another: each sets off at its own time.
-    std::map<double, std::pair<ChipList, std::vector<ChipPose>>> byLateness;
+    // Stacks laid one after another, or together: each sets off at its own time, its chips
+    // taking their turns among themselves.
+    std::map<std::pair<double, int>, std::pair<ChipList, std::vector<ChipPose>>> byLateness;
     for (size_t i = 0; i < moving.size(); ++i) {
       const auto late = _lateBy.find(moving[i]);
-      auto& [chips, poses] = byLateness[late == _lateBy.end() ? 0 : late->second];
+      const auto stack = _ownStack.find(moving[i]);
+      auto& [chips, poses] = byLateness[{late == _lateBy.end() ? 0 : late->second,
+                                         stack == _ownStack.end() ? -1 : stack->second}];
       chips.push_back(moving[i]);
       poses.push_back(to[i]);
     }
     _lateBy.clear();
-    for (const auto& [late, group] : byLateness) {
-      time =
-          std::max(time, _mover.FlyTo(group.first, group.second, delay + late, flight, makingRoom));
+    _ownStack.clear();
+    for (const auto& [when, group] : byLateness) {
+      time = std::max(
+          time, _mover.FlyTo(group.first, group.second, delay + when.first, flight, makingRoom));
     }
   }
   if (!shifting.empty()) {

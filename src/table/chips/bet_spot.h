@@ -87,8 +87,10 @@ class BetSpot : public Owner {
   // spot's area, which it keeps while it lies here.
   std::vector<ChipPose> Strewn(const ChipList& chips);
   // Sends every chip whose place has changed to its new one, at the usual pace or at `own`, and
-  // silently where `sounds` is false. Returns the seconds that takes.
-  double Relay(double delay = 0, const std::optional<FlightPace>& own = {}, bool sounds = true);
+  // silently where `sounds` is false. Returns the seconds that takes. Where `shiftsAside`, chips
+  // that lay here already shift together as the first coming in sets off, at any pace.
+  double Relay(double delay = 0, const std::optional<FlightPace>& own = {}, bool sounds = true,
+               bool shiftsAside = false);
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;
@@ -113,6 +115,8 @@ class BetSpot : public Owner {
   // How much later than the first stack each chip of stacks laid one after another sets off, until
   // they are sent.
   std::map<const ChipItem*, double> _lateBy;
+  // Which of the stacks laid together each chip belongs to, where each stack keeps its own turns.
+  std::map<const ChipItem*, int> _ownStack;
   // Where strewn chips lie, from the middle of the spot.
   std::map<const ChipItem*, Vec2> _strewn;
   Task _restack;

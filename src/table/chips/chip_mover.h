@@ -65,6 +65,9 @@ struct BetPace {
   // Where a bet is laid as stacks side by side, as a raise of so many antes, each stack sets off
   // this long after the one before; at 0 the chips of all follow one another as of one bet.
   double stackGap = 0;
+  // Where laid as stacks side by side, each stack's chips follow one another on their own and the
+  // stacks set off together, as bets of their own laid at once.
+  bool stacksTogether = false;
   // How winnings paid to the spot fly in, and how long they wait first, where not at the table's
   // pace.
   std::optional<FlightPace> win;

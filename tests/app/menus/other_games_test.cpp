@@ -9,6 +9,7 @@
 #include "app/constants/url_define.h"
 #include "app/menus/change_game_panel_isolate.h"
 #include "app/ports/cloud_port.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/util/image_files.h"
 #include "engine/core/log.h"
 #include "engine/ui/platform.h"
@@ -202,6 +203,22 @@ TEST(OtherGames, ANewGameIsAnnouncedOnceButNotToANewPlayer) {
   });
 }
 
+// A game is not announced to its own players, but the announcement still counts as told.
+TEST(OtherGames, AGameAnnouncedToItselfIsOnlyNoted) {
+  RunApp({.game = "ThreeCardPoker"}, [](lab::Driver& app) {
+    Shop shop(app);
+    shop.List("3", "9", "Three Card Poker", "market://three-card");
+    shop.cloud->values["IsolateCurrentNewGame"].text = "3";
+    GameSetting::HaveNewConfig = true;
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::FirstTimeUpdateGame, 0);
+    shop.Refresh();
+    EXPECT_FALSE(app.Shows("We've just release"));
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::IsolateNewGameItemID), 3);
+    // Told once, it is not read again at the next change of the configuration.
+    EXPECT_THAT(shop.Refresh(), testing::Not(testing::Contains("3")));
+  });
+}
+
 TEST(OtherGames, AMissingIconSaysWhatIsMissing) {
   const std::string folder = testing::TempDir() + "/other-game-icons";
   std::filesystem::remove_all(folder);
@@ -214,7 +231,9 @@ TEST(OtherGames, AMissingIconSaysWhatIsMissing) {
   EXPECT_FALSE(Utility::HasImage(folder + "/5"));
   std::ofstream(folder + "/5") << "P6 1 1 255 rgb";
   EXPECT_TRUE(Utility::HasImage(folder + "/5"));
-  EXPECT_THAT(warnings, ElementsAre("Directory does not exist", "File does not exist"));
+  // Without its folder, the file is missing too.
+  EXPECT_THAT(warnings, ElementsAre("Directory does not exist", "File does not exist",
+                                    "File does not exist"));
   std::filesystem::remove_all(folder);
 }
 

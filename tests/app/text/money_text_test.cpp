@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/text/hand_text.h"
 #include "app/text/money_count.h"
 #include "app/text/parse.h"
+#include "app/util/lists.h"
 #include "engine/core/scheduler.h"
 
 namespace quenby::Utility {
@@ -95,6 +98,33 @@ TEST(HandText, NamesValuesOnBothScales) {
   for (const auto& [value, fiveCards, text] : cases) {
     EXPECT_EQ(GetRankStringFromInt(value, fiveCards), text);
   }
+}
+
+TEST(HandText, NamesHandTypesAsTheStatisticsShowThem) {
+  using enum PokerHandType;
+  EXPECT_EQ(GetHandTypeString(OnePair, GameType::VIDEO_POKER), "Jacks or Better");
+  EXPECT_EQ(GetHandTypeString(OnePair, GameType::MORVANE), "One Pair");
+  EXPECT_EQ(GetHandTypeString(SuperRoyal, GameType::MORVANE), "Royal Flush");
+  EXPECT_EQ(GetHandTypeString(FourOfKind, GameType::VIDEO_POKER), "Four of Kind");
+  EXPECT_EQ(GetHandTypeString(Highcard, GameType::MORVANE), "High Card");
+}
+
+// Lists of card ids count a value as often as it occurs.
+TEST(Lists, TakeAndMatchValuesAsOftenAsTheyOccur) {
+  std::vector<int> list{1, 2, 2, 3};
+  const std::vector<int>& same = RemoveList(list, {2, 4});
+  EXPECT_EQ(&same, &list);
+  EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+
+  EXPECT_TRUE(ContainList({{1, 2, 3}, {4, 5}}, {2, 1}));
+  EXPECT_FALSE(ContainList({{1, 2}}, {1, 1}));
+  EXPECT_TRUE(ContainList({{1, 1, 2}}, {1, 1}));
+  EXPECT_EQ(RemoveDuplicateItemInList({3, 1, 3, 2, 1}), (std::vector<int>{3, 1, 2}));
+
+  const std::vector<int> shuffled = ShuffleList(std::vector<int>{1, 2, 3});
+  EXPECT_TRUE(
+      std::is_permutation(shuffled.begin(), shuffled.end(), std::vector<int>{1, 2, 3}.begin()));
+  EXPECT_TRUE(ShuffleList(std::vector<int>{}).empty());
 }
 
 }  // namespace

@@ -263,9 +263,18 @@ TEST(PayoutPanel, ShowsLightsAndScrollsToTheRowThatPays) {
     EXPECT_TRUE(third.Item(Straight).Get("won").AsBool());
     EXPECT_FALSE(first.LostItem().Get("lost").AsBool());
 
-    EXPECT_EQ(first.GetItemStandardPoker(10'000, 0), first.Item(RoyalFlush));
+    // A row by the hand's value: a bound itself belongs to the row below it.
+    const std::pair<int, PayoutTableItem> rows[] = {
+        {10'000, first.Item(RoyalFlush)}, {1900, first.Item(RoyalFlush)},
+        {900, first.Item(RoyalFlush)},    {800, first.Item(FourOfKind)},
+        {601, first.Item(FullHouse)},     {300, first.Item(TwoPair)},
+        {-1, first.LostItem()},           {200, PayoutTableItem()},
+        {114, PayoutTableItem()}};
+    for (const auto& [hand, row] : rows)
+      EXPECT_EQ(first.GetItemStandardPoker(hand, 0), row) << hand;
     EXPECT_EQ(first.GetItemStandardPoker(114, 300), first.LostItem());
-    EXPECT_FALSE(first.GetItemStandardPoker(114, 0));
+    EXPECT_EQ(first.GetItemStandardPoker(301, 300), first.Item(ThreeOfKind));
+    EXPECT_EQ(PayoutTableItem::PayText(0), "0 to 1");
 
     panel.ResetHightLight();
     first.SetPays({{RoyalFlush, 250}});

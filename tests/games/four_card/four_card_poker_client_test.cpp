@@ -229,6 +229,31 @@ TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   }
 }
 
+// The player's best four stays framed, and the card left out dimmed, while the dealer's cards are
+// swept and the Six Card Bonus's card comes in; only the dimming of the six cards takes the frames.
+TEST(BestFourTables, KeepTheBestFourFramedUntilTheSixCardsAreDimmed) {
+  for (const auto& [table, dealer] :
+       {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      const int sixth = Ids("2d")[0];
+      app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
+      app.Tap("rebet");
+      app.Settle();
+      app.Tap("fold");
+      const auto sixthIn = [&] {
+        return std::ranges::any_of(CardsOnScreen(),
+                                   [&](const CardView* card) { return card->ID() == sixth; });
+      };
+      SecondsUntil(app, sixthIn);
+      for (const char* card : {"Ks", "Qd", "8h", "6c"}) {
+        EXPECT_TRUE(CardFramed(Ids(card)[0], "userFrame")) << table << card;
+      }
+      EXPECT_FALSE(CardFramed(Ids("3s")[0], "userFrame")) << table;
+    });
+  }
+}
+
 // A raise of three antes is laid a stack at a time, a fifth of a second apart: at Four Card Poker
 // at the table's pace, at Crazy Four whatever the speed.
 TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
@@ -510,6 +535,27 @@ TEST(FourCardPokerClient, NoFlopPineapplesDealerWeighsItsDiscardsAFrameEach) {
       EXPECT_NEAR(turns, 1.55 + SEEN, FRAME / 2);
     });
   }
+}
+
+// No Flop Pineapple's hands stay framed as the dealer's was shown last: a won hand keeps the
+// dealer's cards framed and the player's own cards dimmed through its winnings and banner.
+TEST(FourCardPokerClient, NoFlopPineapplesWinLeavesTheDealersHandFramed) {
+  AtTable(2, [](lab::Driver& app) {
+    // Aces kept against the dealer's jack high over a board of king, eight and four.
+    app.Cards(Ids("As 7h Ks Ac 9c 4c 2d Jd 8d"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Play({"discardCard2", "discardConfirm"});
+    app.Settle();
+    app.Tap("raise2");
+    ASSERT_TRUE(ComesToShow(app, "High card"));
+    ASSERT_TRUE(CardFramed(Ids("Jd")[0], "userFrame"));
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    for (const char* card : {"Jd", "9c"})
+      EXPECT_TRUE(CardFramed(Ids(card)[0], "userFrame")) << card;
+    for (const char* card : {"As", "Ac"})
+      EXPECT_FALSE(CardFramed(Ids(card)[0], "userFrame")) << card;
+  });
 }
 
 // The jackpot's option stays in the settings at every variant, but No Flop Pineapple takes no

@@ -77,6 +77,22 @@ TEST(BonusSixClient, TurnsACardAsItLands) {
   });
 }
 
+// A second after the fifth card's bet the five cards go dark a tenth apart; a fifth after the last,
+// those of the hand are framed a fifth apart, and half a second after the last the hand is named.
+TEST(BonusSixClient, FramesTheHandAFifthAfterTheLastCardGoesDark) {
+  AtTable(1000, [](lab::Driver& app) {
+    const CardIds flush = Ids("As 2s 3s 4s 5s 9d");
+    app.Cards(flush);
+    app.Play({"chip2", "deal", "noBet", "bet"});
+    app.Tap("bet");
+    const double firstFramed = SecondsUntil(app, [&] { return CardFramed(flush[0], "userFrame"); });
+    EXPECT_NEAR(firstFramed, 1 + 4 * 0.1 + 0.2, 0.03);
+    const double named =
+        SecondsUntil(app, [] { return Scenes::Root().Find("userHand").IsShown(); });
+    EXPECT_NEAR(firstFramed + named, 1 + 4 * 0.1 + 0.2 + 4 * 0.2 + 0.5, 0.03);
+  });
+}
+
 // A card bet moves the marker on at once, from the fourth card's spot to the fifth's, where it
 // stays; the next decision comes a second after the tap, with the card up.
 TEST(BonusSixClient, ACardBetMovesTheMarkerOnAndAsksAgainASecondLater) {

@@ -169,7 +169,7 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
       co_await Beat(KICKER_TIME);
     }
     // A push stands a second longer than a win or a loss.
-    co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, false, 1);
+    co_await AnimMainBets(MAIN_BETS, false, 1);
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   }

@@ -45,6 +45,10 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   _trailStaysAtDeal = true;
   // The bonus's stake stays on the bet panel with the lines' until the hand's chips go.
   HoldOnPanel({FiveCardBonus});
+  // A street's stacks of one ante each fly in together.
+  for (const SpotId street : {Across, Down, Middle}) {
+    _chipController[street].SetPace({.stacksTogether = true});
+  }
 }
 
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the

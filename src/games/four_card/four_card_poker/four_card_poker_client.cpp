@@ -261,7 +261,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   }
   if (!showdown.isFold) {
     if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
-    co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController);
+    co_await AnimMainBets(MAIN_BETS);
     _gameResultPanel.HideAll();
     // A tie goes to the player, and is counted as a draw too.
     if (showdown.result == CardHandCompareResult::Draw) {
@@ -311,7 +311,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
   }
   if (!showdown.isFold) {
     if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
-    co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, true);
+    co_await AnimMainBets(MAIN_BETS, true);
     for (const SpotId spot : MAIN_BETS) TakeOffPanel(spot);
     _gameResultPanel.HideAll();
     ReportHandFourCard(showdown.userHand, true);

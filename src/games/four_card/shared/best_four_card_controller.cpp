@@ -19,9 +19,8 @@ BestFourCardController::BestFourCardController(Node scene)
                                    .beforeFlip = 0.5,
                                    .flip = FLIP_GAP}) {}
 
-void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser, bool withBoard) {
-  const CardViews& cards = withBoard ? CardsOnTable() : isUser ? _listUserCard : _listDealerCard;
-  MarkCards(cards, hand.GetListCardID(), isUser);
+void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser) {
+  MarkCards(isUser ? _listUserCard : _listDealerCard, hand.GetListCardID(), isUser);
 }
 
 Sequence BestFourCardController::ShowBestFourOnBoard(CardHand hand) {

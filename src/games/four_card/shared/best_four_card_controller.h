@@ -15,9 +15,8 @@ class BestFourCardController : public HoldemCardController {
   // Between the turns of the player's cards.
   static constexpr double FLIP_GAP = 0.3;
 
-  // Frames a side's best four and dims the rest of its cards, or with `withBoard` every other card
-  // on the table, for a hand that holds board cards.
-  void ShowBestFour(const CardHand& hand, bool isUser, bool withBoard = false);
+  // Frames a side's best four and dims the rest of its cards.
+  void ShowBestFour(const CardHand& hand, bool isUser);
   // Dims every card on the table and, a card's move later, frames the hand's cards, board cards
   // among them, in the player's frame whichever side holds the hand.
   Sequence ShowBestFourOnBoard(CardHand hand);

@@ -54,15 +54,14 @@ Sequence BestFourScene::PayAnteAndPlay(SpotId ante, SpotId play) {
   LayWinnings(play, piles, 0, BETWEEN_PILES);
 }
 
-Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
-                                     bool withBoard, double pushStandsMore) {
+Sequence BestFourScene::AnimMainBets(Spots bets, bool withBoard, double pushStandsMore) {
   using Result = CardHandCompareResult;
   Decimal net;
   for (const SpotId spot : bets) net += GetRound()[spot].Net();
   const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-  // A win is laid beside its bets before its banner; a loss or a push has its banner first.
+  // A win is laid beside its bets before its banner; a loss or a push has its banner first. The
+  // hands stay framed as they were shown.
   if (result == Result::Win) {
-    cards.ShowBestFour(userHand, true, withBoard);
     co_await PayAnteAndPlay(bets.at(0), bets.at(1));
     co_await Beat(1);
   }
@@ -87,9 +86,9 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
                                     std::string wonText, std::string lostText,
                                     RevealScript script) {
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
+  // The hand stays framed as it was until the six cards are dimmed one by one.
   HideHandRanks();
   _gameResultPanel.HideAll();
-  cards.ResetHightLight();
   co_await Beat(0.5);
   MoveTrailTo(spot);
   co_await cards.DealSixthCard(*sixCard.sixCardId);

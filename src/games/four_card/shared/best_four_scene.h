@@ -33,8 +33,7 @@ class BestFourScene : public DealerPokerScene {
   // The main bets against the dealer, their banner following their money. A hand that goes to its
   // kickers waits for them before it comes here. A push may stand longer after its chips. The
   // banner stays up for the caller to take away.
-  Sequence AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
-                        bool withBoard = false, double pushStandsMore = 0);
+  Sequence AnimMainBets(Spots bets, bool withBoard = false, double pushStandsMore = 0);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
   // The texts are the table's own: the won one is followed by the amount.
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,

@@ -39,6 +39,8 @@ MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
   // give way to one stack of the ante's total as they land.
   _chipController[Ante].SetPace(BetPace::TenthApart());
+  // The flop bet's two stacks fly in together, each stack's chips in turn.
+  _chipController[FlopBet].SetPace({.stacksTogether = true});
   // A side bet's won words and its win panel fade as they go.
   _miscController.SetFadeOuts(
       {.win = BaseMiscController::TIME_FADE, .winPanel = BaseMiscController::TIME_FADE});

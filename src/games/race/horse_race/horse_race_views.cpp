@@ -156,6 +156,8 @@ Sequence HorseRaceCardController::AnimEndGame() {
 HorseRaceChipController::HorseRaceChipController(Node scene)
     : BaseChipController(scene, HorseSpots()) {
   SetPace(Pace::WinsAsOnePile());
+  // A bet's three stacks fly in together, each stack's chips in turn.
+  for (const CardSuit suit : HORSE_ENTRY) (*this)[suit].SetPace({.stacksTogether = true});
 }
 
 void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {

@@ -57,6 +57,8 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   // The Power Play bet leaves as one pile.
   _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
+  // The raise's two stacks fly in together, each stack's chips in turn.
+  _chipController[Raise].SetPace({.stacksTogether = true});
   Pace({&_cardController});
   HoldOnPanel({SixCard});
   // The chips, the trail and the money come together, and the bets are taken a while after.

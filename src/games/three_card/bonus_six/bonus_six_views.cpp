@@ -1,5 +1,8 @@
 #include "games/three_card/bonus_six/bonus_six_views.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quenby {
 namespace {
 
@@ -27,9 +30,22 @@ Sequence BonusSixCardController::DealCards(CardIds ids) {
   co_await Wait((0.5 * _timeCardMove + TURN_AFTER_LANDING) * _speed);
 }
 
+// Every card goes dark, a tenth of a second apart; a fifth after the last, those that make the hand
+// light a fifth apart. It ends as the last lights.
 Sequence BonusSixCardController::ShowHighestCardPlayer(CardHand hand, bool isWin) {
-  // The cards go dark a tenth apart, and those of the hand light a fifth apart after a pause.
-  return DimThenFrame(_listUserCard, MakingCards(hand), isWin, 0.1, 0.2, 0.2);
+  constexpr double DIM_GAP = 0.1, BEFORE_LIGHT = 0.2, LIGHT_GAP = 0.2;
+  const CardIds ids = MakingCards(hand);
+  for (size_t i = 0; i < _listUserCard.size(); ++i) {
+    if (i > 0) co_await Wait(DIM_GAP * _speed);
+    _listUserCard[i]->DoBlackoutEffect(true);
+  }
+  co_await Wait(BEFORE_LIGHT * _speed);
+  bool isFirst = true;
+  for (CardView* card : _listUserCard) {
+    if (std::ranges::count(ids, card->ID()) == 0) continue;
+    if (!std::exchange(isFirst, false)) co_await Wait(LIGHT_GAP * _speed);
+    card->DoHightLightEffect(isWin);
+  }
 }
 
 BonusSixChipController::BonusSixChipController(Node scene)

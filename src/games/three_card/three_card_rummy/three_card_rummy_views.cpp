@@ -8,6 +8,9 @@ namespace {
 using enum ThreeCardRummyBettingPhase;
 
 constexpr double TIME_BETWEEN_CARDS = 0.2;
+// A row's cards set off this far apart; a row is followed by the pause.
+constexpr double DEAL_GAP = 0.1;
+constexpr double ROW_PAUSE = 0.3;
 // Where a lit Bonus or Pair Plus row leaves the pay list, 0 its top and 1 its bottom.
 constexpr double SIDE_BETS_PLACE = 0.7020886;
 
@@ -41,9 +44,15 @@ ThreeCardRummyCardController::ThreeCardRummyCardController(Node scene)
       _userRow(scene.Find("userCards")),
       _dealerRow(scene.Find("dealerCards")) {}
 
+// The cards of a row set off a tenth of a second apart, and a row's last card is followed by a
+// pause of 0.3: then the dealer's row, and after it the player's cards turn, a fifth apart.
 Sequence ThreeCardRummyCardController::AnimateStartGame(CardIds listUserCard,
                                                         CardIds listDealerCard) {
-  return DealBothRows(std::move(listUserCard), _userRow, std::move(listDealerCard), _dealerRow);
+  co_await DealRow(_listUserCard, std::move(listUserCard), _userRow, DEAL_GAP);
+  co_await Wait((ROW_PAUSE - DEAL_GAP) * _speed);
+  co_await DealRow(_listDealerCard, std::move(listDealerCard), _dealerRow, DEAL_GAP);
+  co_await Wait((ROW_PAUSE - DEAL_GAP) * _speed);
+  co_await FlipCards(_listUserCard, TIME_BETWEEN_CARDS);
 }
 
 Sequence ThreeCardRummyCardController::AnimShowDealerCard() {
