@@ -73,7 +73,8 @@ ModalPanel {
                 required property string modelData
 
                 objectName: "price" + index
-                width: 136
+                // Eight to a row, so that every price stands in two rows above the count.
+                width: 132
                 height: 72
                 checkable: false
                 textSize: Theme.textNote
@@ -86,6 +87,7 @@ ModalPanel {
         }
     }
     Heading {
+        objectName: "creditsHeading"
         y: 350
         anchors.horizontalCenter: parent.horizontalCenter
         text: "Credits to buy"

@@ -78,6 +78,29 @@ TEST(VideoPokerRebuy, TheSliderOfASmallBankrollStartsHalfway) {
   });
 }
 
+// Every price, the dearest too, stands above the count to buy and its heading, at every shape of
+// window.
+TEST(VideoPokerRebuy, ThePricesStandAboveTheCount) {
+  for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1440, 1080)}) {
+    RunApp({.table = "VideoPoker", .width = width, .height = height}, [&](lab::Driver& app) {
+      app.SetBankroll(Decimal::Pow10(22));
+      app.Play({"close", "rebuy"});
+      const Node heading = BaseGameScene::Instance->Find("creditsHeading");
+      ASSERT_TRUE(heading.IsShown());
+      // Centred, upwards.
+      const double headingTop = heading.WorldPosition().y + heading.Size().y / 2;
+      int prices = 0;
+      for (const lab::Control& control : app.Controls()) {
+        if (!control.name.starts_with("price")) continue;
+        ++prices;
+        const double bottom = control.node.WorldPosition().y - control.node.Size().y / 2;
+        EXPECT_GT(bottom, headingTop) << control.caption << " " << width;
+      }
+      EXPECT_EQ(prices, 15) << width;
+    });
+  }
+}
+
 // The count clicks as it is set for a price, whether or not it moves, and at most every tenth of a
 // second as it slides.
 TEST(VideoPokerRebuy, TheSliderClicksAtMostEveryTenth) {
