@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/widgets/custom_slider.h"
+#include "app/widgets/money_run_animation.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/ui/audio.h"
 #include "engine/ui/node.h"
 #include "games/poker_players/shared/stud5_chip_controller.h"
 #include "support/app_test.h"
+#include "support/stage.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -20,6 +23,8 @@ namespace {
 constexpr std::string_view CHIP_MOVE = "Sounds/CHIP_MOVE.wav";
 constexpr std::string_view CASH = "Sounds/receive_gold.wav";
 constexpr std::string_view KEY = "Sounds/typing/key.wav";
+constexpr std::string_view COIN = "Sounds/coin.wav";
+constexpr std::string_view TICK = "Sounds/typing/tick.wav";
 
 // The chips' sounds, each with the second it came at, counted from the last tap.
 struct ChipSounds : AudioOutput {
@@ -29,7 +34,7 @@ struct ChipSounds : AudioOutput {
   ChipSounds& operator=(const ChipSounds&) = delete;
 
   void PlayEffect(std::string_view path, double) override {
-    if (path == CHIP_MOVE || path == CASH || path == KEY) {
+    if (path == CHIP_MOVE || path == CASH || path == KEY || path == COIN || path == TICK) {
       heard.push_back({std::string(path), Clock::RealTime() - from});
     }
   }
@@ -247,6 +252,43 @@ TEST(ChipSounds, APotsShareIsHeardEveryTenthOfASecondUnlessItsChipsFly) {
       }
     });
   }
+}
+
+// Both clicks wait for more than their gap since the last: a count's coin, whose steps come exactly
+// 0.05 s apart, sounds every other step; a slider dragged on every frame ticks every seventh, as
+// six frames make 0.1 s only up to the clock's rounding.
+TEST(ChipSounds, ACountsCoinAndASlidersTickWaitForMoreThanTheirGap) {
+  RunOnStage("TextLabel {}", [](lab::Driver& app, Node label) {
+    MoneyRunAnimation money(label, false);
+    // The clock's rounding differs from one moment to the next: counts begun on each frame of a
+    // while all keep the gap.
+    for (int count = 1; count <= 40; ++count) {
+      app.Step();
+      const ChipSounds ear;
+      money.UpdateMoneyValue(1000 * count, true);
+      app.Wait(1);
+      ASSERT_EQ(ear.Count(COIN), 7u) << "count " << count;
+      for (size_t i = 1; i < 7; ++i) {
+        EXPECT_NEAR(ear.At(COIN, i) - ear.At(COIN, i - 1), 6 * FRAME, 0.25 * FRAME)
+            << "count " << count << ", coin " << i;
+      }
+    }
+  });
+  RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
+    CustomSlider slider(node);
+    slider.LimitTypingSound(0.1);
+    slider.InitThenShow(1, 1000, 1);
+    app.Wait(1);
+    const ChipSounds ear;
+    for (int frame = 1; frame <= 600; ++frame) {
+      app.Slide("slider", (frame % 2 == 0 ? 0.25 : 0.75));
+      app.Step();
+    }
+    ASSERT_EQ(ear.Count(TICK), 86u);
+    for (size_t i = 1; i < 86; ++i) {
+      EXPECT_NEAR(ear.At(TICK, i) - ear.At(TICK, i - 1), 7 * FRAME, 0.25 * FRAME) << "tick " << i;
+    }
+  });
 }
 
 }  // namespace

@@ -7,6 +7,13 @@
 #include "engine/core/clock.h"
 
 namespace quenby {
+namespace {
+
+// A click waits for more than its gap: six frames make a tenth of a second only up to the clock's
+// rounding, which must not count as more.
+constexpr double CLOCK_ROUNDING = 1e-9;
+
+}  // namespace
 
 CustomSlider::CustomSlider(Node node) : View(node) {
   _slider.SetRange(0, 1);
@@ -24,7 +31,7 @@ void CustomSlider::Step(int direction) {
 
 void CustomSlider::PlayTypingSound() {
   if (_limitsTyping) {
-    if (!_typingGap || Clock::Time() - _lastTypingAt <= *_typingGap) return;
+    if (!_typingGap || Clock::Time() - _lastTypingAt <= *_typingGap + CLOCK_ROUNDING) return;
     _lastTypingAt = Clock::Time();
   }
   SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);

@@ -15,6 +15,9 @@ namespace {
 constexpr double DURATION = 0.7;
 constexpr double LEAST_INTERVAL = 0.05;
 constexpr Decimal LEAST_STEP = 0.1_m;
+// A coin waits for more than LEAST_INTERVAL: the next step, exactly that far on but for the clock's
+// rounding, is not.
+constexpr double CLOCK_ROUNDING = 1e-9;
 
 // The share of the count that one step takes, to seven digits, as single precision holds it.
 Decimal ShareOfAStep(double interval, double runTime) {
@@ -66,7 +69,7 @@ void MoneyRunAnimation::UpdateMoneyNoAnim(Decimal nextValue) {
 }
 
 void MoneyRunAnimation::PlayCoin() {
-  if (Clock::Time() - _lastCoinTime <= LEAST_INTERVAL) return;
+  if (Clock::Time() - _lastCoinTime <= LEAST_INTERVAL + CLOCK_ROUNDING) return;
   _lastCoinTime = Clock::Time();
   SoundManager::GetInstance().PlaySoundEffect(AudioName::COIN);
 }
