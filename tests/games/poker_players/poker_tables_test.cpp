@@ -503,6 +503,41 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   });
 }
 
+// High-low switched off on the page plays the next hand for the high alone; switched back on, the
+// hand after it splits again, and its low is counted and kept on the statistics page.
+TEST(PokerTables, OmahasHighLowSwitchTakesFromTheNextHand) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    const CardIds cards = Ids("3h 2s Kc Kd  Qs Qd 9s 9d  Ac 4d 7s 9h Qc");
+    const auto playHand = [&] {
+      app.Cards(cards);
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_TRUE(app.CanTap("restart"));
+      app.Play({"restart"});
+      app.Settle();
+    };
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    PauseBetweenHands(app);
+    OpenSettings(app);
+    app.Play({"optionHighlow"});
+    playHand();
+    EXPECT_FALSE(MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaHighLowMode, true));
+    EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 0);
+    EXPECT_LT(app.Bankroll(), 5000) << "the computer's queens take the whole pot";
+    OpenSettings(app);
+    app.Play({"optionHighlow"});
+    playHand();
+    EXPECT_TRUE(MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaHighLowMode, false));
+    EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
+    const StatRows page = StatPages::SingleGame(GameType::OMAHA_POKER);
+    const auto lowCount = std::ranges::find(page, "Low Hand Count: ", &StatRow::label);
+    ASSERT_NE(lowCount, page.end());
+    EXPECT_EQ(lowCount->RatioText(), "1/2");
+    EXPECT_EQ(HandOnRecord(page, "Lowest hand"), Ids("3h 2s Ac 4d 7s"));
+  });
+}
+
 // Only a low that takes its half goes on record: one that he holds on a street and folds does not.
 TEST(PokerTables, OmahaKeepsOnlyALowThatWinsItsHalf) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {

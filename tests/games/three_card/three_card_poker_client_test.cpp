@@ -896,6 +896,35 @@ TEST(ThreeCardPokerClient, TheDealsPayRowsStayLitThroughTheDecision) {
   });
 }
 
+// Each lit row of the pay list, by its section's title and its own name.
+std::vector<std::string> LitRows() {
+  std::vector<std::string> lit;
+  for (const Node& group :
+       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (!rows[i].Get("won").AsBool() && !rows[i].Get("lost").AsBool()) continue;
+      lit.push_back(group.Get("title").AsString() + ": " + rows[i].Get("text").AsString());
+    }
+  }
+  return lit;
+}
+
+// A straight flush dealt with no Pair Plus laid lights the Ante Bonus's row alone; the six-card bet
+// that its pair of fours loses lights that table's Other row as its words come up.
+TEST(ThreeCardPokerClient, OnlyTheBetsLaidLightTheirRowsAndALostSixCardLightsItsOther) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("4s 5s 6s  4h Jc Kd"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    ASSERT_TRUE(app.CanTap("play"));
+    EXPECT_THAT(LitRows(), testing::ElementsAre("Ante Bonus: Straight Flush"));
+    app.Tap("play");
+    ASSERT_TRUE(ComesToShow(app, "Six Card lose"));
+    EXPECT_THAT(LitRows(),
+                testing::UnorderedElementsAre("Ante Bonus: Straight Flush", "Six Card: Other"));
+  });
+}
+
 // Passing over the last side bet deals at once, here and at Three Card Rummy.
 TEST(ThreeCardPokerClient, TheLastSideBetPassedOverDealsAtOnce) {
   const struct {

@@ -47,8 +47,7 @@ void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> 
     _task = CountDownUncovered(_owner, seconds, _covered, _coverChanged, std::move(call));
     return;
   }
-  _task =
-      _owner.AfterRealtime(_hurry() ? std::min(seconds, HURRIED_THINK) : seconds, std::move(call));
+  _task = _owner.AfterRealtime(seconds, std::move(call));
 }
 
 ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
@@ -101,11 +100,6 @@ void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel
   // Between hands the table waits on its settings, whose start button deals.
   settings.SetStart([this] { OnStartGameClick(); });
   Pace({&_cards, &_seats});
-}
-
-bool ComputerPokerScene::HumanIsDone() const {
-  if (!_engine || _engine->GetListPlayer().empty()) return false;
-  return _engine->GetPlayer(HUMAN).HasFolded();
 }
 
 bool ComputerPokerScene::AutoStarts() const {

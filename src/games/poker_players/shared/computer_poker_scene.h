@@ -22,14 +22,10 @@ Sequence CountDownUncovered(Owner& owner, double seconds, std::function<bool()> 
                             std::function<void(bool covered, double left, double whole)> changed,
                             std::function<void()> call = {});
 
-// The engine's one delayed call, on the table's clock or on real time. `hurry` shortens the
-// computers' thinking once the human has folded.
+// The engine's one delayed call, on the table's clock or on real time.
 class SceneTurnTimer : public TurnTimer {
  public:
-  SceneTurnTimer(Owner& owner, std::function<bool()> hurry)
-      : _owner(owner), _hurry(std::move(hurry)) {}
-
-  static constexpr double HURRIED_THINK = 0.3;
+  explicit SceneTurnTimer(Owner& owner) : _owner(owner) {}
 
   void Start(double seconds, bool realtime, std::function<void()> call) override;
   void Stop() override { _task.Stop(); }
@@ -43,7 +39,6 @@ class SceneTurnTimer : public TurnTimer {
 
  private:
   Owner& _owner;
-  std::function<bool()> _hurry;
   std::function<bool()> _covered = [] { return false; };
   std::function<void(bool, double, double)> _coverChanged = [](bool, double, double) {};
   Task _task;
@@ -218,15 +213,12 @@ class ComputerPokerScene : public BaseGameScene {
   Stud5PotController _pot;
   PokerCardController _cards;
   PokerButtonBar _buttons;
-  SceneTurnTimer _timer{*this, [this] { return HumanIsDone(); }};
+  SceneTurnTimer _timer{*this};
   Stud5Constant _constant;
   Decimal _roundCurrentRaise;
   Decimal _roundLastRaise;
 
  private:
-  // He has folded: the computers play the rest out briskly. One who is all in still watches them
-  // think at their own pace.
-  bool HumanIsDone() const;
   void OnClickAction(Stud5Action action);
   void OnClickRaise();
   void OnClickConfirmBet();
