@@ -203,6 +203,26 @@ TEST(LuckyLady, LaysItsWinAPileForEachTimeItPays) {
   });
 }
 
+// A won Lucky Lady bet is named 3 s after the deal and holds the hand until it has gone home: the
+// hand's value shows 1.75 s after its caption goes, and the decision half a second after that.
+TEST(LuckyLady, TheHandWaitsForAWonLuckyLadyBetToGoHome) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("Th Jh 5s 9c"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    // The pay table's row reads as the caption does.
+    const auto named = [&] { return std::ranges::count(app.Texts(), "Suited 20") > 1; };
+    const auto valueShows = [&] { return testing::Value(app.Texts(), Contains("20")); };
+    EXPECT_NEAR(SecondsUntil(app, named), 3, 0.05);
+    SecondsUntil(app, [&] { return !named(); });
+    EXPECT_FALSE(valueShows());
+    EXPECT_NEAR(SecondsUntil(app, valueShows), 0.5 + 1.25, 0.05);
+    EXPECT_FALSE(app.CanTap("hit"));
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("hit"); }), 0.5, 0.05);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 5 + 5 * 10);
+  });
+}
+
 // A double on the second split hand settles the round half a second after its card: the dealer's
 // card turns then, and its value shows 0.95 s later, while the doubled hand's value shows at 1 s.
 TEST(LuckyLady, ADoubleOnTheSecondSplitHandSettlesHalfASecondAfterItsCard) {
