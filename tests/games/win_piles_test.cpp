@@ -211,6 +211,12 @@ TEST(WinPiles, ARaisesStacksSetOffAsTheTableLaysThem) {
   } cases[] = {
       // An ante of a chip, so that each stack is a chip.
       {"FourCardPoker", {"chip2", "ok", "noBet", "noBet"}, "raise3", 3, 0.2, true},
+      {"UltimateTexasHoldem",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "noBet"},
+       "bet4",
+       4,
+       0.2,
+       true},
       {"CrazyFourPoker", {"chip2", "ok", "noBet", "noBet"}, "play3", 3, 0.2, false},
       {"CrissCrossPoker", {"chip2", "ok", "noBet"}, "raise3", 3, 0, false},
       {"Morvane", {"chip3", "ok", "noBet", "noBet", "noBet"}, "bet", 2, 0, false},

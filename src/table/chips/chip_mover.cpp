@@ -33,6 +33,12 @@ constexpr double TIME_FEW_COUNTED_GONE = 0.5;
 // Chips in flight are drawn beneath every chip that lies on the table.
 constexpr double FLYING_LAYER = -10'000;
 
+// A gap between one chip and the next is a wait of its own, and like any wait it is over on the
+// first frame at or after its time: a gap that falls between frames takes the later one.
+double FramesApart(double gap) {
+  return std::ceil(gap / Clock::FRAME_TIME - 1e-6) * Clock::FRAME_TIME;
+}
+
 // When a chip of a large pile sets off: a count runs down from `last` to 0 over `time`, and each
 // chip leaves as soon as the count's whole part reaches its index.
 double SteppedStart(size_t index, size_t last, double time) {
@@ -148,7 +154,8 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
       std::ranges::all_of(chips, [&](const ChipItem* chip) { return unheard.contains(chip); });
   for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
     const Node chip = chips[i]->GetNode();
-    const double start = pace.before + (delay + pace.between * static_cast<double>(i)) * _speed;
+    const double start =
+        pace.before + delay * _speed + FramesApart(pace.between * _speed) * static_cast<double>(i);
     chip.SetLayer(FLYING_LAYER + static_cast<double>(i));
     if (!_laidOut.erase(chips[i])) {
       Fade(chip, 1, TIME_FADE * _speed).Delay(start);
@@ -195,7 +202,7 @@ double ChipMover::SetOneByOne(const ChipList& chips, const std::vector<ChipPose>
     chip.SetAlpha(0);
     // A tween, so that a chip taken for something else meanwhile is left alone.
     Fade(chip, 1, 0).Delay(at);
-    at += TIME_BETWEEN_CHIPS * _speed;
+    at += FramesApart(TIME_BETWEEN_CHIPS * _speed);
   }
   return at;
 }
@@ -214,7 +221,8 @@ void ChipMover::AddChipInto(Vec2 startPos, Vec2 pos, Decimal money) {
 }
 
 double ChipMover::FlightTime(size_t chipCount, const FlightPace& pace) const {
-  return pace.before + (pace.between * static_cast<double>(chipCount) + pace.after) * _speed;
+  return pace.before + FramesApart(pace.between * _speed) * static_cast<double>(chipCount) +
+         pace.after * _speed;
 }
 
 void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time,
@@ -304,7 +312,7 @@ void ChipMover::LeaveAtPace(const ChipList& chips, Vec2 pos, bool isChipWin,
   const ChipList leaving = TakeOff(chips);
   const bool ringsAsLands = pace.sounds && pace.ringsAsLands;
   for (size_t i = 0; i < leaving.size(); ++i) {
-    const double start = pace.before + pace.between * static_cast<double>(i) * _speed;
+    const double start = pace.before + FramesApart(pace.between * _speed) * static_cast<double>(i);
     SendOff(leaving[i], pos, start, pace.after * _speed, isChipWin && ringsAsLands, true,
             pace.throttled);
     if (!pace.sounds && i > 0) continue;
@@ -321,7 +329,7 @@ void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, 
   // Each chip is heard as the next sets off.
   for (ChipItem* chip : leaving) {
     SendOff(chip, pos, start, flight * _speed, isChipWin);
-    start += gap * _speed;
+    start += FramesApart(gap * _speed);
     PlayChipMoveSound(start);
   }
 }

@@ -234,6 +234,37 @@ TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
   });
 }
 
+// The bonus's winnings are laid a fifth of a second after each other, and their amount floats up
+// a fifth of a second after the last sets off.
+TEST(Boston5Client, TheBonusWinFloatsAFifthAfterItsLastStack) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Kc Qd 8s 5d 3c  2h 7h Jh  4c 9d"));
+    const auto shown = [] {
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
+    };
+    app.Play({"chip1", "ok"});
+    const Node floating = Scenes::Root().Find("floatingWin");
+    app.Tap("enterBet");
+    app.Wait(0.6);  // the bonus's own stake is laid
+    auto before = shown();
+    std::vector<double> laid;
+    double floats = -1;
+    for (int frame = 0; frame < 600 && floats < 0; ++frame) {
+      if (shown() > before) laid.push_back(Clock::Time());
+      before = shown();
+      if (floating.IsShown() && floating.Alpha() > 0) floats = Clock::Time();
+      app.Wait(1.0 / 60);
+    }
+    ASSERT_EQ(laid.size(), 4u);
+    for (size_t stack = 1; stack < laid.size(); ++stack) {
+      EXPECT_NEAR(laid[stack] - laid[stack - 1], 0.2, 0.02);
+    }
+    EXPECT_NEAR(floats - laid.back(), 0.2, 0.02);
+  });
+}
+
 bool MarkerOn(const char* spot) {
   const Vec2 marker = Scenes::Root().Find("trail").WorldPosition();
   const Vec2 target = Scenes::Root().Find(spot).WorldPosition();

@@ -241,8 +241,9 @@ void BanLuckChipController::SetSpeed(double speed) {
                         .between = TIME_SEAT_CHIP_GAP * _tableSpeed,
                         .after = TIME_SEAT_CHIP_MOVE,
                         .throttled = false};
+  // A multiplied bet's further piles fly in together, each pile's chips one after another.
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
-    (*this)[static_cast<BanLuckSpot>(seat)].SetPace({.flight = pile});
+    (*this)[static_cast<BanLuckSpot>(seat)].SetPace({.flight = pile, .stacksTogether = true});
   }
   SetPace({.win = pile, .winWait = 0});
 }

@@ -86,6 +86,8 @@ Sequence Spanish21SceneController::AnimEndGame() {
     if (won > 0 && !pot.isSurrender) {
       shownTotal += won + pot.potBetMoney;
       if (!IsAnnouncedSuited(pot)) _miscController.ShowTempWinObject(won + pot.potBetMoney);
+      // The winnings follow a frame later, on the hand's chips of that moment.
+      co_await NextFrame();
       // The house takes back the tokens it stood for the hand before it pays.
       if (_chipController.MoveFreeTokensToDealer(
               {_chipController[spots[0]].Place(), _chipController[spots[1]].Place()})) {

@@ -86,18 +86,17 @@ Sequence Boston5Client::AnimSecondWager() {
 }
 
 // The winnings are laid beside the bonus, a stack of an ante apart for each ante won, as many as
-// have room, a fifth of a second after each other; then their amount floats up.
+// have room, a fifth of a second after each other; a fifth after the last sets off, their amount
+// floats up while it is still on its way.
 Sequence Boston5Client::AnimBonusWin(SpotId spot, Decimal pay, double wait) {
   constexpr int MOST_STACKS = 5;
   constexpr double BETWEEN_STACKS = 0.2;
   const Decimal winMoney = GetRound()[spot].Net();
   const int stacks = static_cast<int>(std::min<int64_t>(pay.ToInt64(), MOST_STACKS));
-  double landing = 0;
   for (int stack = 0; stack < stacks; ++stack) {
-    if (stack > 0) co_await Beat(BETWEEN_STACKS);
-    landing = Chips().AddChipWinStack(spot, winMoney / pay);
+    Chips().AddChipWinStack(spot, winMoney / pay);
+    co_await Beat(BETWEEN_STACKS);
   }
-  co_await Wait(landing);
   _miscController.ShowTempWinObject(winMoney);
   co_await Beat(wait);
 }

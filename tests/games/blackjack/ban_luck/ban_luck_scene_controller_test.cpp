@@ -648,6 +648,68 @@ TEST(BanLuckSceneController, TimesEachRoundFromItsDeal) {
   });
 }
 
+// Under the banker's Ban-Ban every seat's bet is tripled: its two further piles fly in together,
+// each pile's chips following one another on their own.
+TEST(BanLuckSceneController, ASeatsFurtherPilesFlyInTogether) {
+  AtTable([](lab::Driver& app) {
+    // The banker's two aces, then the seats' hands.
+    app.Cards(Ids("As Ah  Ts 8s  Kd 7d  Kh 6h  Tc 9h  9c 8c"));
+    const Node layer = BaseGameScene::Instance->Find("chipLayer");
+    const Node seat = BaseGameScene::Instance->Find("seat0Bet");
+    struct Seen {
+      Node chip;
+      Vec2 first;
+      Vec2 last;
+      double setOff = -1;
+      // Where it first came to rest after setting off.
+      std::optional<Vec2> rest;
+    };
+    std::vector<Seen> chips;
+    app.Tap("ok");
+    SecondsUntil(app, [&app] { return app.Shows("Dealer have Ban-Ban. All player x3 their bet"); });
+    for (const Node& chip : layer.Children()) {
+      if (chip.IsShown()) chips.push_back({chip, chip.WorldPosition(), chip.WorldPosition()});
+    }
+    const size_t before = chips.size();
+    for (int frame = 0; frame < 360; ++frame) {
+      for (const Node& chip : layer.Children()) {
+        if (!chip.IsShown() || chip.Alpha() <= 0 || !chip.FindOptional("chipFace")) continue;
+        const auto seen = std::ranges::find(chips, chip, &Seen::chip);
+        if (seen == chips.end()) {
+          chips.push_back({chip, chip.WorldPosition(), chip.WorldPosition()});
+          continue;
+        }
+        const Vec2 now = chip.WorldPosition();
+        const bool still = std::hypot(now.x - seen->last.x, now.y - seen->last.y) < 0.01;
+        if (seen->setOff >= 0 && still && !seen->rest) seen->rest = now;
+        seen->last = now;
+        if (seen->setOff < 0 && std::hypot(now.x - seen->first.x, now.y - seen->first.y) > 0.5) {
+          seen->setOff = Clock::Time();
+        }
+      }
+      app.Wait(1.0 / 60);
+    }
+    // Seat 0's new chips, by the pile each comes to rest in.
+    std::map<long, std::vector<double>> piles;
+    const Vec2 at = seat.WorldPosition();
+    for (size_t i = before; i < chips.size(); ++i) {
+      const Seen& chip = chips[i];
+      if (!chip.rest || std::hypot(chip.rest->x - at.x, chip.rest->y - at.y) > 120) continue;
+      piles[std::lround(chip.rest->x)].push_back(chip.setOff);
+    }
+    ASSERT_EQ(piles.size(), 2U) << "the two further piles";
+    std::vector<double> firsts;
+    for (auto& [x, setOff] : piles) firsts.push_back(std::ranges::min(setOff));
+    std::ranges::sort(firsts);
+    EXPECT_NEAR(firsts[1] - firsts[0], 0, 0.005) << "the further piles set off together";
+    for (auto& [x, setOff] : piles) {
+      ASSERT_GT(setOff.size(), 1U);
+      std::ranges::sort(setOff);
+      EXPECT_GT(setOff[1] - setOff[0], 0.05) << "a pile's chips come one after another";
+    }
+  });
+}
+
 // A seat's special hand shows its banner beside its name.
 TEST(BanLuckSceneController, ASpecialHandKeepsTheSeatsName) {
   AtTable([](lab::Driver& app) {

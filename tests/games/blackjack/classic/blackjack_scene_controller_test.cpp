@@ -744,7 +744,8 @@ TEST(BlackjackSceneController, LostChipsGoToTheDealerAllAtOnce) {
   }
 }
 
-// Won insurance comes home a chip at a time, the chips landing 0.075 s apart.
+// Won insurance comes home a chip at a time, the chips landing 0.075 s apart: each gap is over on
+// the frame after it, the fifth, never on the fourth.
 TEST(BlackjackSceneController, WonInsuranceComesHomeAChipAtATime) {
   AtTable([](lab::Driver& app) {
     Deal(app, "6s 5h Ad Kc");
@@ -754,7 +755,7 @@ TEST(BlackjackSceneController, WonInsuranceComesHomeAChipAtATime) {
     app.Wait(4.7);
     const std::vector<double> going = ChipsGoing(app, [] { return false; });
     ASSERT_GE(going.size(), 4);
-    for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(going[i] - going[i - 1], 0.075, 0.011) << i;
+    for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(going[i] - going[i - 1], 5.0 / 60, 0.004) << i;
   });
 }
 
@@ -783,9 +784,9 @@ TEST(BlackjackSceneController, EachSplitHandGoesHomeOnItsOwnAndOnlyAWinRings) {
       EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 9) << table;
       EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 6) << table;
       // Both hands set off together, so the pushed hand's last chip lands with the won hand's
-      // third.
+      // third. Each gap of 0.06 s is over on the fourth frame.
       ASSERT_GE(going.size(), 6) << table;
-      EXPECT_NEAR(going[5] - going[0], 5 * 0.06, 0.02) << table;
+      EXPECT_NEAR(going[5] - going[0], 5 * 4.0 / 60, 0.01) << table;
     });
   }
 }

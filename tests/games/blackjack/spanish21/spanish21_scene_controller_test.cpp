@@ -554,6 +554,21 @@ TEST(Spanish21SceneController, AWonHandsPanelComesAsItsWinningsSetOff) {
   });
 }
 
+// A won hand's amount floats up, and a frame later its winnings are paid and its win panel comes.
+TEST(Spanish21SceneController, AWonHandIsPaidAFrameAfterItsAmountFloats) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    DealAfterTheBets(app, "Ts 7s Kd 9h");  // 19 against the dealer's 17
+    app.Play({"nobust"});
+    app.Tap("stand");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
+    const Node floating = BaseGameScene::Instance->GetNode().Find("floatingWin");
+    SecondsUntil(app, [&] { return floating.IsShown() && floating.Alpha() > 0; });
+    EXPECT_FALSE(panel.IsShown() && panel.Alpha() > 0);
+    app.Wait(1.0 / 60);
+    EXPECT_TRUE(panel.IsShown() && panel.Alpha() > 0);
+  });
+}
+
 // Insurance costs half the ante and needs a whole one in the bankroll: with an ante of 10, 7 left
 // is refused and the player is offered chips.
 TEST(Spanish21SceneController, InsuranceNeedsAWholeAnteInTheBankroll) {
