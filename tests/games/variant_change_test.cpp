@@ -152,6 +152,17 @@ const std::vector<VariantChange> CASES = {
      {},
      -1,
      ""},
+    {"PaiGowDuringAHandComesInAsTheTableIsCleared",
+     "PaiGowPoker",
+     0,
+     {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"},
+     {"tab2"},
+     {"houseWay", "finish", "lastBet"},
+     "PaiGowPoker",
+     {"Low Hand", "High Hand"},
+     {"Fortune"},
+     25,
+     "ok"},
     {"Spanish21DuringAHandComesInAtItsEnd",
      "Spanish21",
      0,
@@ -194,6 +205,9 @@ TEST_P(VariantChangeTest, TakesEffect) {
       EXPECT_TRUE(app.Shows("Your change will take effect on next hand!"));
       EXPECT_EQ(app.Scene(), change.table);
       EXPECT_EQ(TitleOf(app), title) << "the hand plays on as it began";
+      for (const std::string& text : change.gone) {
+        EXPECT_THAT(app.Texts(), testing::Contains(text)) << "still on the felt";
+      }
       app.Play({"dialogOk", "close"});
       for (const std::string& tap : change.handEnd) app.Play({tap});
       for (int i = 0; i < 300 && app.Scene() == change.table && !app.CanTap(change.asked); ++i) {
