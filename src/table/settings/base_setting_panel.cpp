@@ -121,6 +121,7 @@ void BaseSettingPanel::OnClickOKChangeGameVariant(const VariantGroup& group,
   _nextVariant = chosen;
   if (_hooks.isGamePlaying && _hooks.isGamePlaying()) {
     DialogManager::ShowChangeTakeEffectNextHand();
+    if (_chooserWaitsAtVariantInForce) _sheet->SetVariant(_variant, NameInForce());
   } else {
     CheckChangeGameVariant();
   }

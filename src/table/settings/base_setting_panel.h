@@ -103,6 +103,9 @@ class BaseSettingPanel : public Owner {
   // How the variant in force is named on the panel, in the order of the variants, where that
   // differs from its name in the chooser.
   void NameVariantsInForce(std::vector<std::string> names) { _namesInForce = std::move(names); }
+  // A variant confirmed during a hand waits with the chooser back at the variant in force, which
+  // it shows until the hand is over.
+  void ChooserWaitsAtVariantInForce() { _chooserWaitsAtVariantInForce = true; }
 
  private:
   std::string NameInForce() const;
@@ -120,6 +123,7 @@ class BaseSettingPanel : public Owner {
   bool _fadesIn = false;
   double _offersStartAfter = 0;
   bool _opensAtTop = false;
+  bool _chooserWaitsAtVariantInForce = false;
   double _growsOver = 0;
   Ref<SettingSheet> _sheet;
   std::vector<std::string> _namesInForce;

@@ -35,6 +35,7 @@ Spanish21SettingPanel::Spanish21SettingPanel(BlackjackKeySet keySet)
                                                           : Spanish21Variants()),
       _keySet(keySet) {
   keySet == BlackjackKeySet::Classic ? AddClassicRows() : AddSpanish21Rows();
+  if (keySet == BlackjackKeySet::Spanish21) ChooserWaitsAtVariantInForce();
   if (GetVariant() == BanLuck) {
     MyPlayerDataSaver::SetInt(PlayerPrefKey::GameVariantOption, GameVariant());
   }
