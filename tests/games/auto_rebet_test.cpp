@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,26 @@ bool PlayOut(lab::Driver& app, const std::vector<std::string>& ends) {
   return !Playing();
 }
 
+// A table with the automatic rebet on and ten in each of the wallet's last bets, its first hand
+// begun by Rebet and played to its end by `ends`.
+void AfterAHandRebet(const char* table, const std::vector<std::string>& ends,
+                     const std::function<void(lab::Driver&, const std::string& laid)>& then) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    for (int slot = 0; slot < SLOTS; ++slot) store.SetString(SlotKey(slot), "10");
+    store.SetInt(PlayerPrefKey::AutoStartGameOption, 1);
+  });
+  RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(1);
+    const std::string laid = BetShown(app);
+    ASSERT_TRUE(PlayOut(app, ends)) << table;
+    then(app, laid);
+  });
+}
+
 // With the automatic rebet on, a hand begun by Rebet ends and the table lays the same bets again by
 // itself, after its own pause from the round's close, and deals them; where the table has no
 // automatic rebet, betting opens and waits for the player.
@@ -81,18 +102,7 @@ TEST(AutoRebet, EachTableLaysTheSameBetsAgainAfterItsPause) {
       {"NineCardFortuneFlush", {"fold"}, 0.2 + 0.5},
   };
   for (const auto& c : cases) {
-    const lab::TempFolder data;
-    PrepareStore(data, [](Store& store) {
-      for (int slot = 0; slot < SLOTS; ++slot) store.SetString(SlotKey(slot), "10");
-      store.SetInt(PlayerPrefKey::AutoStartGameOption, 1);
-    });
-    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
-      app.SetBankroll(5000);
-      app.Settle();
-      app.Tap("rebet");
-      app.Wait(1);
-      const std::string laid = BetShown(app);
-      ASSERT_TRUE(PlayOut(app, c.ends)) << c.table;
+    AfterAHandRebet(c.table, c.ends, [&](lab::Driver& app, const std::string& laid) {
       double waited = 0;
       bool entryStood = false;
       bool chipsStood = false;
@@ -116,6 +126,40 @@ TEST(AutoRebet, EachTableLaysTheSameBetsAgainAfterItsPause) {
       app.Wait(1);
       EXPECT_EQ(BetShown(app), laid) << c.table;
       EXPECT_FALSE(app.CanTap("chip1")) << c.table;
+    });
+  }
+}
+
+// An automatic rebet that the bankroll no longer covers offers chips, and leaves the table betting
+// with its chips and Rebet.
+TEST(AutoRebet, OneTheBankrollCannotCoverOffersChipsAndBettingOpens) {
+  const struct {
+    const char* table;
+    std::vector<std::string> ends;
+  } cases[] = {
+      {"BlackJack", {"stand", "noInsurance"}},
+      {"Spanish21", {"stand", "noInsurance", "nobust"}},
+      {"ThreeCardPoker", {"play"}},
+      {"StudPoker", {"bet"}},
+      {"Morvane", {"check", "bet"}},
+      {"MisStud", {"fold"}},
+      {"CrazyFourPoker", {"fold"}},
+      {"HighCardFlush", {"fold"}},
+      {"NineCardFortuneFlush", {"fold"}},
+  };
+  for (const auto& c : cases) {
+    AfterAHandRebet(c.table, c.ends, [&](lab::Driver& app, const std::string&) {
+      app.SetBankroll(3);
+      app.Wait(4);
+      EXPECT_FALSE(Playing()) << c.table;
+      EXPECT_TRUE(app.CanTap("dialogOk")) << c.table;
+      if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+      app.Settle();
+      // A guide to the other tables may come with the round's end.
+      if (app.CanTap("ok")) app.Play({"ok"});
+      EXPECT_FALSE(Playing()) << c.table;
+      EXPECT_TRUE(app.CanTap("chip1")) << c.table;
+      EXPECT_TRUE(app.CanTap("rebet")) << c.table;
     });
   }
 }
