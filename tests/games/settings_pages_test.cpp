@@ -78,7 +78,7 @@ TEST(SettingsPages, EachTableOffersItsOptionsAtTheirFirstValuesUnderTheirKeys) {
        "NineCardBonusSettingDifferentBet",
        1},
       {"PokerBo", "optionJackpot", {}, {}, "EnableJackPotOptionRoulette Poker", 0},
-      {"CaribbeanBlackjack", "optionAutoRebet", {}, {}, "AutoStartGameOption", 1},
+      {"CaribbeanBlackjack", "optionJackpot", {}, {}, "EnableJackPotOptionCaribbean Blackjack", 0},
       {"PaiGowPoker", "optionFortune", {}, {}, "PaigowFortuneSideBetOption", 0},
       {"PaiGowPoker", "optionCommission", "5", 3, "PaigowCommissionOption", 3},
       // The blackjack rules are kept as the page closes.

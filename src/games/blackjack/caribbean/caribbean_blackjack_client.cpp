@@ -56,7 +56,6 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
                              "split5Cards", "split6Cards"}),
       _pokerPays(_payoutPanel, "Poker Bet", CARIBBEAN_POKER_PAYS, PokerHandName, "High Card") {
   _settingPanel.Add(SharedOptions::Jackpot());
-  _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
   // The insurance, and the hands' stakes taken back, leave as one pile. A settled hand's chips

@@ -398,6 +398,9 @@ Sequence Spanish21SceneController::CleanUp() {
   // The bets open at once, and their buttons come a moment later, as the banner and the win panel
   // fade out.
   CloseRound({.entryPause = ENTRY_PAUSE, .bannerFades = true, .winPanelFades = true});
+  // Before an automatic rebet the chips stand without their buttons, deaf to taps, until the bets
+  // come by themselves.
+  if (!IsGamePlaying() && Settings().AutoRebet()) _chipBetPanel.Show();
   _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }
