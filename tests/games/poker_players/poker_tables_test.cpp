@@ -819,8 +819,11 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
   const struct {
     const char* table;
     bool foldsAtSecondTurn;
+    const char* cards = nullptr;
   } cases[] = {
       {HOLDEM, false},
+      // A royal flush for the human against four computers: the pot is his.
+      {HOLDEM, false, "As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"},
       {OMAHA, false},
       {OMAHA, true},
       {"Stud5", false},
@@ -828,6 +831,7 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
   for (const auto& c : cases) {
     const std::string label = std::string(c.table) + (c.foldsAtSecondTurn ? " folding" : "");
     AtTable(c.table, 5000, [&](lab::Driver& app) {
+      if (c.cards) app.Cards(Ids(c.cards));
       app.Play({"deal"});
       if (std::string_view(c.table) == "Stud5") app.Play({"showCard0"});
       const Text pot = Scenes::Root().Find<Text>("potMoneyText");
@@ -836,7 +840,7 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
       };
       int betMost = 0, turns = 0, frame = 0, potFell = -1, betFell = -1;
       Decimal potMost, potLast = -1;
-      int betWhenPotLast = -1;
+      int betWhenPotLast = -1, balanceAtPayout = -1, balanceRose = -1;
       while (!app.CanTap("deal") && frame < 60 * 200) {
         if (app.CanTap("check") || app.CanTap("call") || app.CanTap("fold")) {
           const bool folds = c.foldsAtSecondTurn && turns++ == 1;
@@ -845,6 +849,7 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
         app.Wait(0.05);
         ++frame;
         const int bet = PanelAmount("currentBetPanel");
+        const int balance = PanelAmount("userMoneyPanel");
         const Decimal amount = potReads();
         if (amount < 0) continue;
         if (amount > potMost) potMost = amount;
@@ -853,6 +858,8 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
         const Node share = Scenes::Root().FindOptional("wonChips");
         const bool shared = share && share.IsShown();
         if (potFell < 0 && (amount < potMost || shared)) potFell = frame;
+        if (potFell < 0) balanceAtPayout = balance;
+        if (potFell > 0 && balanceRose < 0 && balance > balanceAtPayout) balanceRose = frame;
         if (bet > betMost && betFell < 0) betMost = bet;
         if (betFell < 0 && bet < betMost) betFell = frame;
         potLast = amount;
@@ -866,6 +873,13 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
       EXPECT_LE(betFell, potFell + 20) << label << ": the Bet panel outlasted the payout";
       EXPECT_EQ(potLast, 0) << label;
       EXPECT_EQ(betWhenPotLast, 0) << label << ": Bet stood beside an empty pot";
+      // A share of his rises on the balance only once its chips have reached his seat.
+      if (c.cards) {
+        EXPECT_GT(balanceRose, 0) << label << ": his pot never reached the balance";
+      }
+      if (balanceRose > 0) {
+        EXPECT_GE(balanceRose, potFell + 15) << label;
+      }
     });
   }
 }

@@ -453,7 +453,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     co_await Wait(_constant.timePotMoneyItemMoveFromPotToSeat + 1);
     _seats[winner].AnimEatMoneyWin();
     _seats[winner].UpdateStackLeft(_engine->GetPlayer(winner).moneyLeft);
-    if (winner == HUMAN) UpdateBettingUI();
+    if (winner == HUMAN) ReleaseBalance();
     co_await Wait(_constant.timeDelayBetweenPotWin);
   }
   CountHand();
@@ -465,6 +465,8 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
 }
 
 void ComputerPokerScene::TakeHandOffBetPanel() {
+  // The engine has paid every share already: the balance takes the human's as it reaches him.
+  HoldBalance();
   for (const SpotId spot : GetRound().Spots()) TakeOffPanel(spot);
 }
 
