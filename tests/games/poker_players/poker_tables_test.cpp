@@ -813,6 +813,77 @@ TEST(PokerTables, APotWonWholeReadsNought) {
   });
 }
 
+// The Bet panel tells the human's chips in the hand until the pot is paid: they leave it as the
+// pot's chips set off to a winner, never before, and it reads 0 once the pot is empty.
+TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
+  const struct {
+    const char* table;
+    bool foldsAtSecondTurn;
+    const char* cards = nullptr;
+  } cases[] = {
+      {HOLDEM, false},
+      // A royal flush for the human against four computers: the pot is his.
+      {HOLDEM, false, "As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"},
+      {OMAHA, false},
+      {OMAHA, true},
+      {"Stud5", false},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.table) + (c.foldsAtSecondTurn ? " folding" : "");
+    AtTable(c.table, 5000, [&](lab::Driver& app) {
+      if (c.cards) app.Cards(Ids(c.cards));
+      app.Play({"deal"});
+      if (std::string_view(c.table) == "Stud5") app.Play({"showCard0"});
+      const Text pot = Scenes::Root().Find<Text>("potMoneyText");
+      const auto potReads = [&] {
+        return pot.IsShown() ? Decimal::Parse(pot.GetText()).value_or(-1) : Decimal(-1);
+      };
+      int betMost = 0, turns = 0, frame = 0, potFell = -1, betFell = -1;
+      Decimal potMost, potLast = -1;
+      int betWhenPotLast = -1, balanceAtPayout = -1, balanceRose = -1;
+      while (!app.CanTap("deal") && frame < 60 * 200) {
+        if (app.CanTap("check") || app.CanTap("call") || app.CanTap("fold")) {
+          const bool folds = c.foldsAtSecondTurn && turns++ == 1;
+          app.Tap(folds ? "fold" : app.CanTap("check") ? "check" : "call");
+        }
+        app.Wait(0.05);
+        ++frame;
+        const int bet = PanelAmount("currentBetPanel");
+        const int balance = PanelAmount("userMoneyPanel");
+        const Decimal amount = potReads();
+        if (amount < 0) continue;
+        if (amount > potMost) potMost = amount;
+        // The share leaves the pot as its pile comes up beside it, at Stud before the pot's
+        // amount is written down.
+        const Node share = Scenes::Root().FindOptional("wonChips");
+        const bool shared = share && share.IsShown();
+        if (potFell < 0 && (amount < potMost || shared)) potFell = frame;
+        if (potFell < 0) balanceAtPayout = balance;
+        if (potFell > 0 && balanceRose < 0 && balance > balanceAtPayout) balanceRose = frame;
+        if (bet > betMost && betFell < 0) betMost = bet;
+        if (betFell < 0 && bet < betMost) betFell = frame;
+        potLast = amount;
+        betWhenPotLast = bet;
+      }
+      ASSERT_TRUE(app.CanTap("deal")) << label;
+      ASSERT_GT(betMost, 0) << label << ": the human's chips never showed";
+      ASSERT_GT(potFell, 0) << label << ": the pot was never paid";
+      ASSERT_GT(betFell, 0) << label << ": the Bet panel never emptied beside the pot";
+      EXPECT_GE(betFell, potFell - 1) << label << ": the Bet panel emptied before the payout";
+      EXPECT_LE(betFell, potFell + 20) << label << ": the Bet panel outlasted the payout";
+      EXPECT_EQ(potLast, 0) << label;
+      EXPECT_EQ(betWhenPotLast, 0) << label << ": Bet stood beside an empty pot";
+      // A share of his rises on the balance only once its chips have reached his seat.
+      if (c.cards) {
+        EXPECT_GT(balanceRose, 0) << label << ": his pot never reached the balance";
+      }
+      if (balanceRose > 0) {
+        EXPECT_GE(balanceRose, potFell + 15) << label;
+      }
+    });
+  }
+}
+
 // With auto-start on, Hold'em deals the next hand as soon as the table is cleared, Omaha half a
 // second later.
 TEST(PokerTables, AutoStartDealsTheNextHandAtEachTablesPace) {

@@ -438,8 +438,11 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   if (shown && !eachWinner && !listPotWin.empty()) {
     co_await AnimShowPotWinner(listPotWin.front());
   }
+  bool paying = false;
   for (const Stud5Pot& pot : listPotWin) {
     if (eachWinner) co_await AnimShowPotWinner(pot);
+    // The human's bets are in the pot: they leave the Bet panel as its chips set off to a winner.
+    if (!std::exchange(paying, true)) TakeHandOffBetPanel();
     const int winner = pot.winPlayerID;
     const Decimal amount = pot.GetWinPlayer().stack;
     if (winner == HUMAN) {
@@ -450,7 +453,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     co_await Wait(_constant.timePotMoneyItemMoveFromPotToSeat + 1);
     _seats[winner].AnimEatMoneyWin();
     _seats[winner].UpdateStackLeft(_engine->GetPlayer(winner).moneyLeft);
-    if (winner == HUMAN) UpdateBettingUI();
+    if (winner == HUMAN) ReleaseBalance();
     co_await Wait(_constant.timeDelayBetweenPotWin);
   }
   CountHand();
@@ -459,6 +462,12 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
   co_await AnimClearTable();
   co_await AnimGoOn(HandAutoStartDelay());
+}
+
+void ComputerPokerScene::TakeHandOffBetPanel() {
+  // The engine has paid every share already: the balance takes the human's as it reaches him.
+  HoldBalance();
+  for (const SpotId spot : GetRound().Spots()) TakeOffPanel(spot);
 }
 
 void ComputerPokerScene::CountHand() {

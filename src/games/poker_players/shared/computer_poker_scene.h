@@ -239,6 +239,7 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimGoOn(double autoStartDelay);
   // Counts the hand once, won or lost. It ends as its table is cleared.
   void CountHand();
+  void TakeHandOffBetPanel();
   // Counts the hand's deal again where the statistics were wiped since, before its fold or result.
   void KeepHandOnRecord();
 
