@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,16 @@ TEST(LeavingATable, TheWalletKeepsWhatTheRulesLeaveAndTheNextVisitOpensClean) {
        25 + 44,
        0.2},
       {"Sicbo", "betting, a chip on Odd", {"odd"}, {}, 2345, "odd", 0},
+      // Without a hand this visit, the next one offers only Last Bet.
+      {"RedDog",
+       "the spread after the deal",
+       {"chip3", "deal"},
+       Ids("2s 9h 5c"),
+       2345 - 25,
+       "lastBet",
+       25,
+       1},
+      {"HiLo", "the first guess", {"chip3", "deal"}, {}, 2345 - 25, "lastBet", 25, 1},
       // The blind the player paid is his seat's, and so already the house's.
       {"TexasHoldem", "the first turn", {"deal"}, {}, 2345 - 11, "deal", 0},
   };
@@ -133,6 +144,40 @@ TEST(LeavingATable, TheWalletKeepsWhatTheRulesLeaveAndTheNextVisitOpensClean) {
       app.Wait(1);
       EXPECT_EQ(BetShown(app), c.replayLays.ToString())
           << c.table << ", Rebet after leaving in " << c.phase;
+    });
+  }
+}
+
+// An app killed partway through a hand leaves on disk what the store last wrote: the stakes of a
+// dealt hand must be there already, or a restart would hand them back. The data folder is copied
+// as it lies a second after the deal, well before the store saves by itself, as the kill would
+// leave it.
+TEST(LeavingATable, AKilledAppHasAlreadyStoredTheStakesOfTheDealtHand) {
+  const struct {
+    const char* table;
+    std::vector<std::string> taps;
+    Decimal bankrollLeft;
+    CardIds cards;
+  } cases[] = {
+      {"ThreeCardHoldem", {"chip3", "ok", "noBet"}, 2345 - 25 - 2},
+      {"LetItRide", {"chip3", "ok", "noBet", "noBet", "noBet"}, 2345 - 3 * 25 - 2},
+      {"BlackJack", {"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}, 2345 - 25 - 2},
+      {"TexasHoldem", {"deal"}, 2345 - 11},
+      {"RedDog", {"chip3", "deal"}, 2345 - 25, Ids("2s 9h 5c")},
+  };
+  for (const auto& c : cases) {
+    const lab::TempFolder data;
+    const lab::TempFolder killed;
+    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Settle();
+      if (!c.cards.empty()) app.Cards(c.cards);
+      PlayUntil(app, c.taps, 1);
+      std::filesystem::copy(data.Path(), killed.Path(),
+                            std::filesystem::copy_options::recursive |
+                                std::filesystem::copy_options::overwrite_existing);
+    });
+    RunApp({.table = c.table, .dataFolder = killed.Path()}, [&](lab::Driver& app) {
+      EXPECT_EQ(app.Bankroll(), c.bankrollLeft) << c.table << ", killed after the deal";
     });
   }
 }
