@@ -23,7 +23,7 @@ std::string BetShown(const lab::Driver& app) {
 std::string BankrollShown(const lab::Driver& app) {
   const std::vector<std::string> texts = app.Texts();
   for (size_t i = 0; i + 1 < texts.size(); ++i) {
-    if (texts[i] == "Bankroll") return texts[i + 1];
+    if (texts[i] == "Bankroll" || texts[i] == "Chips left") return texts[i + 1];
   }
   return {};
 }
@@ -117,6 +117,17 @@ TEST(LeavingATable, TheWalletKeepsWhatTheRulesLeaveAndTheNextVisitOpensClean) {
        25,
        1},
       {"HiLo", "the first guess", {"chip3", "deal"}, {}, 2345 - 25, "lastBet", 25, 1},
+      // Five hands of a credit worth 10 chips, each holding a pair of aces that gives its credit
+      // back; two are paid three seconds into the draw, and stay paid.
+      {"VideoPoker",
+       "the draw, two of five hands paid",
+       {"plus", "plus", "okRebuy", "hands", "hands", "deal", "hold0", "hold1", "hold2", "hold3",
+        "hold4", "draw"},
+       Ids("As Ac 5s 8c Qd"),
+       2345 - 5 * 10 + 2 * 10,
+       "okRebuy",
+       0,
+       3},
       // The blind the player paid is his seat's, and so already the house's.
       {"TexasHoldem", "the first turn", {"deal"}, {}, 2345 - 11, "deal", 0},
   };
