@@ -10,9 +10,6 @@ namespace {
 
 using Moment = VideoPokerServer::Moment;
 
-// The whole round is one bet, staked at the deal and settled when its last hand is paid.
-enum class VideoPokerBet { Hands };
-
 constexpr std::array HAND_COUNTS{1, 3, 5, 10};
 
 }  // namespace
@@ -36,8 +33,11 @@ bool VideoPokerServer::CanDeal(int betCredit, int handCount) const {
 void VideoPokerServer::RequestStartGame(int betCredit, int handCount) {
   if (!CanDeal(betCredit, handCount) || !ResetStartGame()) return;
   _totalCredit -= betCredit * handCount;
-  // Spent now, so that a hand looked at and left costs its stake.
-  _round.Stake(VideoPokerBet::Hands, betCredit * handCount * _creditPrice);
+  // Spent now, so that a hand looked at and left costs its stake. Each hand is its own bet, paid
+  // as it is shown, so that leaving before the last is paid keeps what the others won.
+  Stakes stakes;
+  for (int hand = 0; hand < handCount; ++hand) stakes.Set(SpotId(hand), betCredit * _creditPrice);
+  _round.Stake(stakes);
   // The deck lasts from round to round until it runs out.
   _listOriginCard.clear();
   while (std::ssize(_listOriginCard) < HAND_CARDS) _listOriginCard.push_back(DrawCard({}));
@@ -97,9 +97,8 @@ VideoPokerHandResult VideoPokerServer::GetHandResult(const CardIds& listHandCard
   const VideoPokerHandResult result = RateHand(listHandCard, _betCreditCount);
   _creditsWon += result.winCredit;
   _totalCredit += result.winCredit;
+  _round.Settle(SpotId(_handsPaid - 1), (result.winCredit - _betCreditCount) * _creditPrice);
   if (_handsPaid == _handCount) {
-    const int staked = _betCreditCount * _handCount;
-    _round.Settle(VideoPokerBet::Hands, (_creditsWon - staked) * _creditPrice);
     _round.Finish();
     _moment = Moment::Entry;
   }
