@@ -167,7 +167,7 @@ std::vector<LitPayRow> LitPayRowsSeen() {
         const QRectF place = item->mapRectToItem(window, item->boundingRect());
         inView = place.top() >= -1 && place.bottom() <= window->height() + 1;
       }
-      lit.push_back({rows[i].Get("text").AsString(), won, inView});
+      lit.push_back({rows[i].Get("text").AsString(), won, inView, group.Get("title").AsString()});
     }
   }
   return lit;

@@ -43,6 +43,7 @@ struct LitPayRow {
   std::string name;
   bool won = false;
   bool inView = false;
+  std::string section;
 };
 std::vector<LitPayRow> LitPayRowsSeen();
 
