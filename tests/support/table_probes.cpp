@@ -152,6 +152,27 @@ int LitPayRows() {
   return lit;
 }
 
+std::vector<LitPayRow> LitPayRowsSeen() {
+  const Node panel = BaseGameScene::Instance->Find("payoutPanel");
+  const auto* window = qobject_cast<const QQuickItem*>(NodeState::ObjectOf(panel.Find("payList")));
+  std::vector<LitPayRow> lit;
+  for (const Node& group : panel.Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      const bool won = rows[i].Get("won").AsBool();
+      if (!won && !rows[i].Get("lost").AsBool()) continue;
+      const auto* item = qobject_cast<const QQuickItem*>(NodeState::ObjectOf(rows[i]));
+      bool inView = false;
+      if (window && item && window->isVisible()) {
+        const QRectF place = item->mapRectToItem(window, item->boundingRect());
+        inView = place.top() >= -1 && place.bottom() <= window->height() + 1;
+      }
+      lit.push_back({rows[i].Get("text").AsString(), won, inView, group.Get("title").AsString()});
+    }
+  }
+  return lit;
+}
+
 bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds) {
   app.Wait(seconds - 0.05);
   if (app.CanTap(control)) return false;

@@ -37,6 +37,15 @@ bool CardFramed(int id, const char* frame);
 
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();
+// Each lit row of the pay panel by its name, in the list's order, and whether the whole row
+// stands within the list's window.
+struct LitPayRow {
+  std::string name;
+  bool won = false;
+  bool inView = false;
+  std::string section;
+};
+std::vector<LitPayRow> LitPayRowsSeen();
 
 // The columns of chips shown within the named node, by where each stands across it, in whole
 // pixels from its middle, as the number of its chips.

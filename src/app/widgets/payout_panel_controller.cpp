@@ -79,8 +79,22 @@ void PayoutPanelController::HightlightItem(PayoutTableItem item, bool isWin, boo
 }
 
 void PayoutPanelController::ScrollToItem(Node item) {
+  ScrollToItem(item, {});
+}
+
+void PayoutPanelController::ScrollToItem(Node item, Node keptInView) {
   if (!item) return;
-  const double target = _list.FractionOf(item);
+  double target = _list.FractionOf(item);
+  const double overflow = _list.Get("contentHeight").AsDouble() - _list.Size().y;
+  if (keptInView && overflow > 0) {
+    // Where each would stand in the middle, also past either end of the list.
+    const auto middleAt = [&](const Node& row) {
+      return _list.Fraction() + (_list.WorldPosition().y - row.WorldPosition().y) / overflow;
+    };
+    const double rowPlace = middleAt(keptInView);
+    const double room = (_list.Size().y - keptInView.Size().y) / 2 / overflow;
+    target = std::clamp(std::clamp(middleAt(item), rowPlace - room, rowPlace + room), 0.0, 1.0);
+  }
   // How far the row lies below the top of the window: a row near the top, or above it, is
   // brought to the middle at once, and any other at an even pace.
   const double belowTop = _list.WorldPosition().y - item.WorldPosition().y + _list.Size().y / 2;

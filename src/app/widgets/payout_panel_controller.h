@@ -49,6 +49,9 @@ class PayoutPanelController : public BaseUiController {
 
   // Brings a row or a group to the middle, over half a second unless it lies near the top.
   void ScrollToItem(Node item);
+  // The same, but it stops short where the middle would leave `keptInView` out of sight, with
+  // that row whole at the window's edge.
+  void ScrollToItem(Node item, Node keptInView);
   // Puts the list at a place at once, 0 the top and 1 the bottom.
   void ScrollTo(double fraction);
   // The same, but to the row itself where the place would leave it out of sight.

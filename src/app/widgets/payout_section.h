@@ -89,12 +89,13 @@ class PayoutSection {
     _panel.HightlightItem(Item(outcome), isWin, willReset);
     if (_scrollPlace) return _panel.ScrollTo(*_scrollPlace, Item(outcome));
     if (!_scrollsToRow) return _panel.ScrollToItem(Item(outcome));
-    _scrollRow ? _panel.ScrollToItem(Item(*_scrollRow)) : ScrollToFirstRow();
+    // The list goes to the section's row, as far as the lit row stays in sight.
+    _panel.ScrollToItem(_scrollRow ? Item(*_scrollRow) : FirstRow(), Item(outcome));
   }
 
  private:
-  // Brings the section's first row to view, so that it is read from its head.
-  void ScrollToFirstRow() const { _panel.ScrollToItem(_rows.empty() ? _lost : _rows.front()); }
+  // The section's first row, so that it is read from its head.
+  PayoutTableItem FirstRow() const { return _rows.empty() ? _lost : _rows.front(); }
   bool IsPlain() const {
     return (!_lost || _lost.IsPlain()) && std::ranges::all_of(_rows, &PayoutTableItem::IsPlain);
   }

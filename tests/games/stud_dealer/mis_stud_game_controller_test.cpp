@@ -754,7 +754,7 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
     EXPECT_THAT(threeCardPlace("2c 7d Qs Ks As"), testing::AllOf(testing::Gt(0), testing::Lt(1)))
         << "a mini royal";
 
-    // The six-card table is shown from its head, though its last row lights.
+    // The six-card table is shown towards its head, as far as its last row, lit, stays in sight.
     const auto sixCardRows = [] {
       for (const Node& group :
            BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
@@ -770,7 +770,11 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
     }
     app.Wait(1);
     ASSERT_TRUE(sixCardRows().back().Get("lost").AsBool());
-    EXPECT_NEAR(pays.Fraction(), pays.FractionOf(sixCardRows()[1]), 0.01);
+    EXPECT_GT(pays.Fraction(), pays.FractionOf(sixCardRows()[1]));
+    EXPECT_LE(pays.Fraction(), pays.FractionOf(sixCardRows().back()));
+    const std::vector<LitPayRow> lit = LitPayRowsSeen();
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_TRUE(lit[0].inView);
     app.Settle();
 
     ChangeVariant(app, "Flush Variant");

@@ -180,6 +180,9 @@ Sequence RedDogSceneController::AnimThirdCard() {
     co_await AnimRestart();
     co_return;
   }
+  // The spread's row, lit as won while the third card was awaited, now reads as lost.
+  _spreadPays.ShowHightLightAs(
+      std::min(*RedDogServer::GetSpread(_card0, _card1), RED_DOG_WIDE_SPREAD), false);
   _outcomeLine.ShowCustom("No spread");
   co_await Beat(1.35);
   co_await ShowBanner(CardHandCompareResult::Lose, Returned(BETS));

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cards/card_text.h"
+#include "support/app_test.h"
+#include "support/table_probes.h"
+
+namespace quenby {
+namespace {
+
+// What the pay list shows at one moment: the rows lit in each look, each as its section and its
+// name. Every lit row must stand whole within the list's window.
+struct Moment {
+  double at;  // seconds after the last tap
+  std::vector<std::string> won;
+  std::vector<std::string> lost;
+};
+
+TEST(PayRows, EachTableLightsItsRowsInTheirLookAtTheirMomentAndKeepsThemInView) {
+  const struct {
+    const char* table;
+    const char* path;
+    const char* cards;
+    std::vector<std::string> taps;  // each after the one before settles
+    std::vector<Moment> moments;
+  } cases[] = {
+      // A 4 and an 8: the spread's row lights as won while the raise is asked for, reads as lost
+      // once the king has fallen outside it, and goes out with the round.
+      {"RedDog",
+       "spread lost",
+       "4s 8s Ks",
+       {"chip2", "deal", "noRaise"},
+       {{0.1, {"Spread/Spread of 3"}, {}},
+        {3.4, {"Spread/Spread of 3"}, {}},
+        {3.6, {}, {"Spread/Spread of 3"}},
+        {14, {}, {}}}},
+      {"RedDog",
+       "spread won",
+       "4s 8s 6s",
+       {"chip2", "deal", "noRaise"},
+       {{0.1, {"Spread/Spread of 3"}, {}}, {3.6, {"Spread/Spread of 3"}, {}}, {14, {}, {}}}},
+      // The face-up queen's row stands lit through the guess, and goes as the hand ends.
+      {"HiLo",
+       "wrong guess",
+       "Qs 3s",
+       {"chip2", "deal", "higher"},
+       {{0.1, {"Higher · Lower/Queen"}, {}}, {3.9, {"Higher · Lower/Queen"}, {}}, {4.2, {}, {}}}},
+      // A six-card bonus that pays nothing lights its losing row, at the foot of its section: the
+      // list goes towards the section's head only as far as the row stays in sight.
+      {"StudPoker",
+       "six-card bonus lost",
+       "2s 5c 8d Jh Kc  Qs Qd 9h 7s 4c",
+       {"chip3", "ok", "enterBet", "chip2", "ok", "noBet"},
+       {{8, {}, {"Six Card/Other"}}}},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      app.SetBankroll(5000);
+      app.Settle();
+      app.Cards(Ids(c.cards));
+      for (size_t i = 0; i + 1 < c.taps.size(); ++i) {
+        app.Tap(c.taps[i]);
+        app.Settle();
+      }
+      app.Tap(c.taps.back());
+      double now = 0;
+      for (const Moment& moment : c.moments) {
+        app.Wait(moment.at - now);
+        now = moment.at;
+        std::vector<std::string> won;
+        std::vector<std::string> lost;
+        for (const LitPayRow& row : LitPayRowsSeen()) {
+          (row.won ? won : lost).push_back(row.section + "/" + row.name);
+          EXPECT_TRUE(row.inView) << c.table << ", " << c.path << ", " << row.name << " at "
+                                  << moment.at;
+        }
+        EXPECT_EQ(won, moment.won) << c.table << ", " << c.path << " at " << moment.at;
+        EXPECT_EQ(lost, moment.lost) << c.table << ", " << c.path << " at " << moment.at;
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby
