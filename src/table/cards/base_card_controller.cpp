@@ -50,7 +50,7 @@ BaseCardController::BaseCardController(Node scene) : BaseUiController(scene.Find
 
 void BaseCardController::SetSpeed(double speed) {
   BaseUiController::SetSpeed(speed);
-  for (CardView* card : _listCard) card->SetSpeed(speed);
+  for (CardView* card : _listCard) card->SetSpeed(CardSpeed());
 }
 
 Sequence BaseCardController::AnimMoveAllCardToPot() {
@@ -133,7 +133,7 @@ CardView& BaseCardController::GetCard(int id) {
       free != _listCard.end() ? **free : *_listCard.emplace_back(&CardView::Create(GetNode()));
   card.SetActive(true);
   card.GetNode().SetAlpha(1);
-  card.SetSpeed(_speed);
+  card.SetSpeed(CardSpeed());
   card.SetFlat(_flatCards);
   card.SetID(id);
   card.DoNormalEffect(!_flatCards);

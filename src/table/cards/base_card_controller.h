@@ -108,6 +108,9 @@ class BaseCardController : public BaseUiController {
   // fades from a shaded back, and any frame it still wears, into the normal look, and fades its
   // frame in when lit; a flat card does both at once.
   bool _flatCards = false;
+  // Whether the cards' own dims and fades follow the table's speed. Cards that keep their own pace
+  // dim in the same time at every speed; their turns and moves are paced by the table's views.
+  bool _cardsAtPace = true;
   CardViews _listUserCard;
   CardViews _listDealerCard;
 
@@ -116,6 +119,7 @@ class BaseCardController : public BaseUiController {
   Node _trapPos = Find("discardCard");
   // Off the table and ours no longer, though still shown.
   void Sweep(CardView& card);
+  double CardSpeed() const { return _cardsAtPace ? _speed : 1; }
 
   CardViews _listCard;
   CardViews _onTable;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
 #include "cards/three_card_poker_hand_ranker.h"
 #include "engine/core/clock.h"
@@ -40,6 +42,12 @@ struct Cards : BaseCardControllerPoker {
     for (CardView* card : _listUserCard) card->ShowNoAnim();
     co_await AnimShowHighestThreeCard(ThreeCardPokerHandRanker::CalculateHandRank(CardHand(three)),
                                       true, _listUserCard, _listUserCard);
+  }
+
+  Sequence LightFive(CardIds five) {
+    for (CardView* card : _listUserCard) card->ShowNoAnim();
+    return AnimShowHighestCardStandardPoker(CardHandRanker::CalculateHandRank(CardHand(five)), true,
+                                            _listUserCard);
   }
 
   // The cards shown at full strength, on the table or in the tray.
@@ -187,6 +195,29 @@ TEST(CardController, AThreeCardHandLightsItsMakingCardsOneBeatEach) {
     app.Wait(0.1);
     EXPECT_FALSE(lighting.IsRunning());
   });
+}
+
+// A poker hand dims every card a beat apart, then goes along the row a beat a card, lighting the
+// cards that make it as it reaches them; at half the pace every beat is twice as long.
+TEST(CardController, APokerHandLightsItsMakingCardsInRowOrder) {
+  for (const double speed : {1.0, 2.0}) {
+    RunOnStage(RowStage(5), [&](lab::Driver& app, Node stage) {
+      Cards cards(stage);
+      cards.SetSpeed(speed);
+      cards.Deal(stage.Find("row"), Ids("7s 2d Kc 7h 4s"), true);
+      app.Settle();
+      const Sequence lighting = cards.LightFive(Ids("7s 2d Kc 7h 4s"));
+      app.Wait(0.45 * speed);
+      EXPECT_THAT(cards.Lit(), testing::IsEmpty()) << speed;
+      app.Wait(0.1 * speed);
+      EXPECT_EQ(cards.Lit(), Ids("7s")) << speed;
+      app.Wait(0.3 * speed);
+      EXPECT_EQ(cards.Lit(), Ids("7s 7h")) << speed;
+      EXPECT_TRUE(lighting.IsRunning()) << speed;
+      app.Wait(0.2 * speed);
+      EXPECT_FALSE(lighting.IsRunning()) << speed;
+    });
+  }
 }
 
 // At half the pace a row dealt at the table's pace takes twice as long to land; one dealt off it

@@ -50,6 +50,8 @@ HorseRaceCardController::HorseRaceCardController(Node scene)
   // The start cards leave for the discards a tenth of a second apart.
   _sweepGap = START_CARD_SWEEP_GAP / _timeCardMove;
   _flatCards = true;
+  // A start card or a beaten horse dims in 0.3 s at any speed.
+  _cardsAtPace = false;
 }
 
 CardView& HorseRaceCardController::TakeCard(int id) {
@@ -145,7 +147,7 @@ Sequence HorseRaceCardController::AnimEndGame() {
   _currentCardCountCardSuit = {};
   for (CardView* horse : _horses) {
     horse->GetNode().SetLayer(0);
-    horse->DoNormalEffect(true);
+    horse->DoNormalEffect();
   }
   for (const CardSuit suit : HORSE_ENTRY) {
     Horse(suit).MoveToPos(_transOrigin[Index(suit)], _timeCardMove);

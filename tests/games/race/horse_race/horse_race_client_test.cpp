@@ -403,6 +403,38 @@ TEST(HorseRaceClient, TurnsItsCardsInAShortTimeAtTheTablesPace) {
   }
 }
 
+// A start card and a beaten horse dim in 0.3 s at any speed, and the horses take their normal look
+// back at once as the table clears, before they set off home.
+TEST(HorseRaceClient, ItsCardsDimInTheSameShortTimeAtAnySpeed) {
+  RunAtSpeedLevel("HorseRace", GameType::HORSE_RACE, 0, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    const auto shown = [](int id) {
+      for (const CardView* card : CardsOnScreen()) {
+        if (card->ID() == id) return card;
+      }
+      return static_cast<const CardView*>(nullptr);
+    };
+    const auto grey = [&shown](int id) {
+      const CardView* card = shown(id);
+      return card ? card->Find("cardFace").GetColor().r : 1.0;
+    };
+    app.Cards(HEARTS_WIN);
+    app.Tap("deal");
+    app.WaitFor([&] { return grey(HEARTS_WIN[0]) < 0.999; }, 30);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return grey(HEARTS_WIN[0]) < 0.501; }), 0.3, 1.5 / 60);
+
+    app.Play({"skip", "startBet"});
+    app.Tap("okBet");
+    // Spades lose: the ace of spades is that horse.
+    app.WaitFor([&] { return grey(0) < 0.999; }, 60);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return grey(0) < 0.501; }), 0.3, 1.5 / 60);
+    const std::optional<Vec2> atFinish = CardPlace(0);
+    app.WaitFor([&] { return CardPlace(0) != atFinish; }, 30);
+    EXPECT_NEAR(grey(0), 1, 1e-3);
+  });
+}
+
 // After the bets the start cards pile up on the discards, the first staying there until the last
 // has landed, and then all go together.
 TEST(HorseRaceClient, TheStartCardsGoTogetherOnceTheLastHasLanded) {
