@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,70 @@ TEST(PayRows, EachTableLightsItsRowsInTheirLookAtTheirMomentAndKeepsThemInView) 
         EXPECT_EQ(won, moment.won) << c.table << ", " << c.path << " at " << moment.at;
         EXPECT_EQ(lost, moment.lost) << c.table << ", " << c.path << " at " << moment.at;
       }
+    });
+  }
+}
+
+// Rebet lays the last hand's bets; on a visit's first hand, before any hand is dealt, it lays each
+// bet's stored last stake. Only the side bets it lays light their pay rows, whichever way they go.
+TEST(PayRows, ARebetLightsTheRowsOfTheSideBetsItLaysAndNoOthers) {
+  const struct {
+    const char* table;
+    const char* path;
+    std::vector<std::string> firstHand;  // taps, each after the one before settles
+    std::set<std::string> sideBets;      // the sections of the table's side bets
+    std::set<std::string> lit;
+  } cases[] = {
+      {"BlackJack",
+       "after an ante and Match Down",
+       {"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "stand"},
+       {"Match the Dealer", "21+3", "Any Pair", "Hot 3"},
+       {"Match the Dealer"}},
+      {"BlackJack",
+       "before any hand",
+       {},
+       {"Match the Dealer", "21+3", "Any Pair", "Hot 3"},
+       {"Match the Dealer", "21+3", "Any Pair", "Hot 3"}},
+      {"LuckyLadyBlackjack",
+       "after an ante alone",
+       {"chip2", "ok", "noBet", "stand"},
+       {"Lucky Lady"},
+       {}},
+      {"LuckyLadyBlackjack", "before any hand", {}, {"Lucky Lady"}, {"Lucky Lady"}},
+      {"MisStud",
+       "after an ante alone",
+       {"settings", "changeVariant", "Flush Variant", "confirm", "close", "chip3", "ok", "noBet",
+        "noBet", "noBet", "fold"},
+       {"All Or Nothing", "3 Card Bonus", "6 Card Bonus"},
+       {}},
+      {"MisStud",
+       "before any hand",
+       {"settings", "changeVariant", "Flush Variant", "confirm", "close"},
+       {"All Or Nothing", "3 Card Bonus", "6 Card Bonus"},
+       {"All Or Nothing", "3 Card Bonus", "6 Card Bonus"}},
+  };
+  for (const auto& c : cases) {
+    RunApp({.table = c.table}, [&](lab::Driver& app) {
+      app.SetBankroll(5000);
+      app.Settle();
+      for (const std::string& tap : c.firstHand) {
+        app.Tap(tap);
+        app.Settle();
+      }
+      // Mixed suits and no ace or ten showing: no insurance, no dealer's look, no flush.
+      app.Cards(Ids("Js 9h Jc 7d 6c 2s Qd"));
+      app.Tap("rebet");
+      std::set<std::string> lit;
+      for (int step = 0; step < 300; ++step) {
+        app.Wait(0.1);
+        for (const LitPayRow& row : LitPayRowsSeen()) {
+          if (c.sideBets.contains(row.section)) lit.insert(row.section);
+        }
+        for (const char* decision : {"stand", "fold"}) {
+          if (app.CanTap(decision)) app.Tap(decision);
+        }
+      }
+      EXPECT_EQ(lit, c.lit) << c.table << ", " << c.path;
     });
   }
 }
