@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/audio.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -18,35 +19,8 @@ constexpr std::string_view FLIP = "Sounds/CARD_FLIP.wav";
 
 // The cards' sounds, each with the second it came at: a card is heard as it sets off from the shoe
 // or for the tray, and as it turns.
-struct CardSounds : AudioOutput {
-  CardSounds() { Audio::SetOutput(this); }
-  ~CardSounds() override { Audio::SetOutput(nullptr); }
-  CardSounds(const CardSounds&) = delete;
-  CardSounds& operator=(const CardSounds&) = delete;
-
-  void PlayEffect(std::string_view path, double) override {
-    if (path == DEAL || path == FLIP) heard.push_back({std::string(path), Clock::RealTime()});
-  }
-  void PlayMusic(std::string_view, int) override {}
-  void StopMusic() override {}
-  void SetMusicVolume(double) override {}
-
-  // When the `nth` sound of this kind came, from 0; negative when it never did.
-  double At(std::string_view sound, size_t nth) const {
-    for (const auto& [path, at] : heard) {
-      if (path == sound && nth-- == 0) return at;
-    }
-    return -1;
-  }
-  size_t Count(std::string_view sound) const {
-    return static_cast<size_t>(std::ranges::count(heard, sound, &Heard::path));
-  }
-
-  struct Heard {
-    std::string path;
-    double at;
-  };
-  std::vector<Heard> heard;
+struct CardSounds : SoundsHeardAt {
+  CardSounds() : SoundsHeardAt({DEAL, FLIP}) {}
 };
 
 // One step of a deal, a turn or a sweep: the `nth` sound of its kind comes `seconds` after the

@@ -15,6 +15,7 @@
 #include "games/poker_players/shared/stud5_chip_controller.h"
 #include "support/app_test.h"
 #include "support/stage.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -27,38 +28,8 @@ constexpr std::string_view COIN = "Sounds/coin.wav";
 constexpr std::string_view TICK = "Sounds/typing/tick.wav";
 
 // The chips' sounds, each with the second it came at, counted from the last tap.
-struct ChipSounds : AudioOutput {
-  ChipSounds() { Audio::SetOutput(this); }
-  ~ChipSounds() override { Audio::SetOutput(nullptr); }
-  ChipSounds(const ChipSounds&) = delete;
-  ChipSounds& operator=(const ChipSounds&) = delete;
-
-  void PlayEffect(std::string_view path, double) override {
-    if (path == CHIP_MOVE || path == CASH || path == KEY || path == COIN || path == TICK) {
-      heard.push_back({std::string(path), Clock::RealTime() - from});
-    }
-  }
-  void PlayMusic(std::string_view, int) override {}
-  void StopMusic() override {}
-  void SetMusicVolume(double) override {}
-
-  // When the `nth` sound of this kind came, from 0; negative when it never did.
-  double At(std::string_view sound, size_t nth) const {
-    for (const auto& [path, at] : heard) {
-      if (path == sound && nth-- == 0) return at;
-    }
-    return -1;
-  }
-  size_t Count(std::string_view sound) const {
-    return static_cast<size_t>(std::ranges::count(heard, sound, &Heard::path));
-  }
-
-  struct Heard {
-    std::string path;
-    double at;
-  };
-  double from = Clock::RealTime();
-  std::vector<Heard> heard;
+struct ChipSounds : SoundsHeardAt {
+  ChipSounds() : SoundsHeardAt({CHIP_MOVE, CASH, KEY, COIN, TICK}) {}
 };
 
 // The `nth` sound of its kind comes `at` seconds after the last tap.

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/audio.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -17,27 +18,8 @@ constexpr std::string_view DRAW = "Sounds/DRAW.wav";
 constexpr std::string_view KA_CHING = "Sounds/ka-ching.wav";
 
 // The sounds a hand's result makes, each with the second it came at.
-struct ResultSounds : AudioOutput {
-  ResultSounds() { Audio::SetOutput(this); }
-  ~ResultSounds() override { Audio::SetOutput(nullptr); }
-  ResultSounds(const ResultSounds&) = delete;
-  ResultSounds& operator=(const ResultSounds&) = delete;
-
-  void PlayEffect(std::string_view path, double) override {
-    if (path == WIN || path == LOSE || path == DRAW || path == KA_CHING) {
-      heard.push_back({std::string(path), Clock::RealTime() - from});
-    }
-  }
-  void PlayMusic(std::string_view, int) override {}
-  void StopMusic() override {}
-  void SetMusicVolume(double) override {}
-
-  struct Heard {
-    std::string path;
-    double at;  // seconds after the last tap
-  };
-  double from = Clock::RealTime();
-  std::vector<Heard> heard;
+struct ResultSounds : SoundsHeardAt {
+  ResultSounds() : SoundsHeardAt({WIN, LOSE, DRAW, KA_CHING}) {}
 };
 
 struct Expected {

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
@@ -404,6 +405,28 @@ size_t EffectsHeard::Count(std::string_view audioName) const {
   std::ranges::replace(file, '\\', '/');
   file += ".wav";
   return static_cast<size_t>(std::ranges::count(heard, file));
+}
+
+SoundsHeardAt::SoundsHeardAt(std::vector<std::string_view> files)
+    : files(std::move(files)), from(Clock::RealTime()) {
+  Audio::SetOutput(this);
+}
+
+void SoundsHeardAt::PlayEffect(std::string_view path, double) {
+  if (std::ranges::find(files, path) != files.end()) {
+    heard.push_back({std::string(path), Clock::RealTime() - from});
+  }
+}
+
+double SoundsHeardAt::At(std::string_view file, size_t nth) const {
+  for (const auto& [path, at] : heard) {
+    if (path == file && nth-- == 0) return at;
+  }
+  return -1;
+}
+
+size_t SoundsHeardAt::Count(std::string_view file) const {
+  return static_cast<size_t>(std::ranges::count(heard, file, &Heard::path));
 }
 
 std::string PanelMoney(const std::string& panel) {

@@ -170,6 +170,31 @@ struct EffectsHeard : AudioOutput {
   std::vector<std::string> heard;
 };
 
+// Hears the effects of the given files while it lives, each with the second it came at on the real
+// clock, counted from when it began to listen, and no music.
+struct SoundsHeardAt : AudioOutput {
+  explicit SoundsHeardAt(std::vector<std::string_view> files);
+  ~SoundsHeardAt() override { Audio::SetOutput(nullptr); }
+  SoundsHeardAt(const SoundsHeardAt&) = delete;
+  SoundsHeardAt& operator=(const SoundsHeardAt&) = delete;
+
+  void PlayEffect(std::string_view path, double) override;
+  void PlayMusic(std::string_view, int) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(double) override {}
+  // When the `nth` sound of this file came, from 0; negative when it never did.
+  double At(std::string_view file, size_t nth) const;
+  size_t Count(std::string_view file) const;
+
+  struct Heard {
+    std::string path;
+    double at;
+  };
+  std::vector<std::string_view> files;
+  double from;
+  std::vector<Heard> heard;
+};
+
 // Taps through `taps`, each once it is offered, and lets `after` seconds more pass, looking every
 // twentieth of a second for a card on a hand's value or words of the table on a card; tells what
 // it found.
