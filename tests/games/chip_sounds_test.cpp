@@ -133,13 +133,7 @@ TEST(ChipSounds, LaidAndSweptChipsAreHeardAtTheirMoments) {
   };
   for (const auto& c : cases) {
     RunApp({.table = c.table}, [&](lab::Driver& app) {
-      app.SetBankroll(5000);
-      app.Settle();
-      if (!c.cards.empty()) app.Cards(c.cards);
-      for (size_t i = 0; i + 1 < c.taps.size(); ++i) {
-        app.Tap(c.taps[i]);
-        app.Settle();
-      }
+      TapAllButTheLast(app, c.cards, c.taps);
       const ChipSounds ear;
       app.Tap(c.taps.back());
       app.Wait(c.watch);

@@ -170,6 +170,19 @@ struct EffectsHeard : AudioOutput {
   std::vector<std::string> heard;
 };
 
+// With the bankroll at 5000 and `cards` stacked, taps each of `taps` but the last, letting the
+// table settle after each: the last tap is the caller's, to listen from it on.
+template <typename Taps>
+void TapAllButTheLast(lab::Driver& app, const std::vector<int>& cards, const Taps& taps) {
+  app.SetBankroll(5000);
+  app.Settle();
+  if (!cards.empty()) app.Cards(cards);
+  for (size_t i = 0; i + 1 < taps.size(); ++i) {
+    app.Tap(taps[i]);
+    app.Settle();
+  }
+}
+
 // Hears the effects of the given files while it lives, each with the second it came at on the real
 // clock, counted from when it began to listen, and no music.
 struct SoundsHeardAt : AudioOutput {

@@ -352,17 +352,25 @@ TEST(NineCardFortuneFlushClient, APushSaysSoAndGivesBothAntesBack) {
   });
 }
 
+// A hand whose nine cards win, push and lose, with the words that tell each.
+std::vector<std::pair<CardIds, std::string>> NineCardResults() {
+  return {{HEARTS, "9 Cards Win +"},
+          {Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"), "9 Cards Push"},
+          {BLACK_ONLY, "No 9 Cards Win"}};
+}
+
+// Deals `cards` to an ante on red with every side bet passed, up to the raise.
+void RedAnteWithoutSideBets(lab::Driver& app, const CardIds& cards) {
+  app.Cards(cards);
+  app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+}
+
 // The nine cards' result is told in words alone: no win, loss or push sound rings with it, won,
 // lost or pushed.
 TEST(NineCardFortuneFlushClient, TellsTheNineCardsResultWithoutAResultSound) {
-  const std::vector<std::pair<CardIds, std::string>> hands{
-      {HEARTS, "9 Cards Win +"},
-      {Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"), "9 Cards Push"},
-      {BLACK_ONLY, "No 9 Cards Win"}};
-  for (const auto& [cards, words] : hands) {
+  for (const auto& [cards, words] : NineCardResults()) {
     AtTable(1000, [&](lab::Driver& app) {
-      app.Cards(cards);
-      app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+      RedAnteWithoutSideBets(app, cards);
       const EffectsHeard ear;
       app.Tap("raise");
       app.WaitFor([&] { return app.Shows(words); });
@@ -387,14 +395,9 @@ TEST(NineCardFortuneFlushClient, CountsTheNineCardsOnceTheirChipsGo) {
     }
     return counted;
   };
-  const std::vector<std::pair<CardIds, std::string>> hands{
-      {HEARTS, "9 Cards Win +"},
-      {Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"), "9 Cards Push"},
-      {BLACK_ONLY, "No 9 Cards Win"}};
-  for (const auto& [cards, words] : hands) {
+  for (const auto& [cards, words] : NineCardResults()) {
     AtTable(1000, [&](lab::Driver& app) {
-      app.Cards(cards);
-      app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+      RedAnteWithoutSideBets(app, cards);
       app.Tap("raise");
       app.WaitFor([&] { return app.Shows(words); });
       EXPECT_EQ(flushesCounted(), 0) << words;

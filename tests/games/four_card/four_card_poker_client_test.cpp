@@ -194,6 +194,17 @@ TEST(BestFourTables, DealCardByCardAndTurnThePlayersCardsAMomentLater) {
   }
 }
 
+// Deals the player nothing against `dealer`, with the six-card bonus's card after them, and
+// tells which card that is.
+int DealNothingAgainst(lab::Driver& app, const char* dealer) {
+  app.SetBankroll(1000);
+  const int sixth = Ids("2d")[0];
+  app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
+  app.Tap("rebet");
+  app.Settle();
+  return sixth;
+}
+
 // The dealer's cards are swept before the Six Card Bonus's card comes to the end of the player's
 // row. 0.85 s after it turns, the six cards dim one by one and those that make the hand are framed,
 // a tenth of a second a card; the hand is named half a second later.
@@ -201,11 +212,7 @@ TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   for (const auto& [table, dealer] :
        {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
     RunApp({.table = table}, [&](lab::Driver& app) {
-      app.SetBankroll(1000);
-      const int sixth = Ids("2d")[0];
-      app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
-      app.Tap("rebet");
-      app.Settle();
+      const int sixth = DealNothingAgainst(app, dealer);
       std::map<int, Vec2> dealt;
       for (const int id : Ids(dealer)) dealt[id] = CardPlace(id).value();
       app.Tap("fold");
@@ -235,11 +242,7 @@ TEST(BestFourTables, KeepTheBestFourFramedUntilTheSixCardsAreDimmed) {
   for (const auto& [table, dealer] :
        {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
     RunApp({.table = table}, [&](lab::Driver& app) {
-      app.SetBankroll(1000);
-      const int sixth = Ids("2d")[0];
-      app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
-      app.Tap("rebet");
-      app.Settle();
+      const int sixth = DealNothingAgainst(app, dealer);
       app.Tap("fold");
       const auto sixthIn = [&] {
         return std::ranges::any_of(CardsOnScreen(),

@@ -133,6 +133,17 @@ void ClearLastHand(lab::Driver& app) {
   if (!app.CanTap("chip2")) app.Play({"lastBet", "clear"});
 }
 
+// The captions of the betting buttons offered now, in their order.
+std::vector<std::string> BettingCaptions(lab::Driver& app) {
+  static const std::set<std::string> betting{"noBet",   "enterBet", "ok",  "clear",
+                                             "lastBet", "rebet",    "deal"};
+  std::vector<std::string> captions;
+  for (const lab::Control& control : app.Controls()) {
+    if (betting.contains(control.name)) captions.push_back(control.caption);
+  }
+  return captions;
+}
+
 // A tapped chip's spot writes its new total a quarter of a second after the chip, at the table's
 // speed; Last Bet writes its amount at once.
 TEST(PaiGowSceneController, WritesATappedBetsAmountAMomentAfterTheChip) {
@@ -853,15 +864,7 @@ TEST(PaiGowSceneController, ClearTakesBackTheSideBetAskedAndOffersItsLastBetAgai
   };
   for (const auto& c : cases) {
     AtPaiGow([&c](lab::Driver& app) {
-      const auto offered = [&app] {
-        std::vector<std::string> captions;
-        for (const lab::Control& control : app.Controls()) {
-          static const std::set<std::string> betting{"noBet",   "enterBet", "ok",  "clear",
-                                                     "lastBet", "rebet",    "deal"};
-          if (betting.contains(control.name)) captions.push_back(control.caption);
-        }
-        return captions;
-      };
+      const auto offered = [&app] { return BettingCaptions(app); };
       const Node spot = Scenes::Root().Find(c.spot);
       app.Settle();
       for (const std::string& tap : c.reach) app.Play({tap});
@@ -1118,15 +1121,7 @@ TEST(PaiGowSceneController, ARuleSetChosenDuringTheBetsAsksAgainAndNeverDealsByI
           app.Settle();
           for (const std::string& tap : c.reach) app.Play({tap});
           app.Play({"settings", "changeVariant", c.to, "confirm", "close"});
-          const auto offered = [&app] {
-            std::vector<std::string> captions;
-            for (const lab::Control& control : app.Controls()) {
-              static const std::set<std::string> betting{"noBet",   "enterBet", "ok",  "clear",
-                                                         "lastBet", "rebet",    "deal"};
-              if (betting.contains(control.name)) captions.push_back(control.caption);
-            }
-            return captions;
-          };
+          const auto offered = [&app] { return BettingCaptions(app); };
           const std::string name = std::string(c.to) + " from " +
                                    std::to_string(static_cast<int>(c.from)) + " after " +
                                    std::to_string(c.reach.size()) + " taps";

@@ -213,6 +213,12 @@ TEST(Boston5Client, EachHandsEndAsksTheAdvertGate) {
   });
 }
 
+// How many chips stand on the felt.
+long ChipsShown() {
+  const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+  return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
+}
+
 // A flush pays the bonus four times over, laid as four stacks of an ante each, side by side: with
 // an ante of 5, four chips of 5 beside the bonus's one, where one run of the winnings would be two
 // of 10.
@@ -220,16 +226,12 @@ TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids("Kc Qd 8s 5d 3c  2h 7h Jh  4c 9d"));
-    const auto shown = [] {
-      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
-      return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
-    };
     app.Play({"chip1", "ok"});
-    const auto antes = shown();
+    const auto antes = ChipsShown();
     const size_t stacks = StacksWithin("chipLayer").size();
     app.Play({"enterBet"});
     ASSERT_TRUE(app.CanTap("raise"));
-    EXPECT_EQ(shown() - antes, 1 + 4) << "the bonus and its winnings";
+    EXPECT_EQ(ChipsShown() - antes, 1 + 4) << "the bonus and its winnings";
     EXPECT_EQ(StacksWithin("chipLayer").size(), stacks + 1 + 4) << "each stack stands apart";
   });
 }
@@ -240,20 +242,16 @@ TEST(Boston5Client, TheBonusWinFloatsAFifthAfterItsLastStack) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids("Kc Qd 8s 5d 3c  2h 7h Jh  4c 9d"));
-    const auto shown = [] {
-      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
-      return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
-    };
     app.Play({"chip1", "ok"});
     const Node floating = Scenes::Root().Find("floatingWin");
     app.Tap("enterBet");
     app.Wait(0.6);  // the bonus's own stake is laid
-    auto before = shown();
+    auto before = ChipsShown();
     std::vector<double> laid;
     double floats = -1;
     for (int frame = 0; frame < 600 && floats < 0; ++frame) {
-      if (shown() > before) laid.push_back(Clock::Time());
-      before = shown();
+      if (ChipsShown() > before) laid.push_back(Clock::Time());
+      before = ChipsShown();
       if (floating.IsShown() && floating.Alpha() > 0) floats = Clock::Time();
       app.Wait(1.0 / 60);
     }

@@ -536,13 +536,18 @@ TEST(Spanish21SceneController, ABetBeyondTheAnteGivesTheSideBetsASecond) {
   });
 }
 
+// Stands on 19 against the dealer's 17, so that the hand is won.
+void StandOn19AgainstTheDealers17(lab::Driver& app) {
+  DealAfterTheBets(app, "Ts 7s Kd 9h");
+  app.Play({"nobust"});
+  app.Tap("stand");
+}
+
 // A hand that was not doubled has its win panel as its winnings leave the dealer; a doubled one
 // lays its two piles a fifth of a second apart first.
 TEST(Spanish21SceneController, AWonHandsPanelComesAsItsWinningsSetOff) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    DealAfterTheBets(app, "Ts 7s Kd 9h");  // 19 against the dealer's 17
-    app.Play({"nobust"});
-    app.Tap("stand");
+    StandOn19AgainstTheDealers17(app);
     const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
     const double start = Clock::Time();
     const std::vector<double> laid =
@@ -557,9 +562,7 @@ TEST(Spanish21SceneController, AWonHandsPanelComesAsItsWinningsSetOff) {
 // A won hand's amount floats up, and a frame later its winnings are paid and its win panel comes.
 TEST(Spanish21SceneController, AWonHandIsPaidAFrameAfterItsAmountFloats) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    DealAfterTheBets(app, "Ts 7s Kd 9h");  // 19 against the dealer's 17
-    app.Play({"nobust"});
-    app.Tap("stand");
+    StandOn19AgainstTheDealers17(app);
     const Node panel = BaseGameScene::Instance->GetNode().Find("winPanel");
     const Node floating = BaseGameScene::Instance->GetNode().Find("floatingWin");
     SecondsUntil(app, [&] { return floating.IsShown() && floating.Alpha() > 0; });
