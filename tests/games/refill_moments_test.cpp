@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 
@@ -41,6 +42,8 @@ TEST(RefillMoments, OKBringsTheRefillToTheBalanceAndCancelLeavesTheMomentAsItWas
     std::vector<std::string> before;
     Decimal bankroll;
     const char* tap;
+    // The cards dealt first, where the moment needs a hand of its own.
+    const char* cards = "";
   } CASES[] = {
       {"ThreeCardPoker", {}, 30, "chip4"},
       {"ThreeCardPoker", {}, 30, "lastBet"},
@@ -52,14 +55,19 @@ TEST(RefillMoments, OKBringsTheRefillToTheBalanceAndCancelLeavesTheMomentAsItWas
       {"PokerWar", {"chip3", "ok", "noBet"}, 3, "raise"},
       {"ThreeCardHoldem", {"chip3", "ok", "noBet"}, 3, "bet"},
       {"StudPoker", {"chip3", "ok", "noBet"}, 3, "bet"},
+      {"UltimateTexasHoldem", {"chip3", "ok", "noBet"}, 3, "bet4"},
+      {"Boston5", {"chip3", "ok", "noBet"}, 3, "raise"},
+      {"RedDog", {"chip3", "deal"}, 3, "raise", "2s 9h 6s"},
+      {"BlackJack", {"chip3", "ok", "noBet"}, 3, "split", "8s 8h 5d 9c 2s 3h"},
   };
-  for (const auto& [table, before, bankroll, tap] : CASES) {
+  for (const auto& [table, before, bankroll, tap, cards] : CASES) {
     for (const int refills : {20, 0}) {
       SCOPED_TRACE(std::string(table) + " " + tap + (refills > 0 ? " with a refill" : " without"));
       RunApp({.table = table}, [&](lab::Driver& app) {
         app.Settle();
         app.SetBankroll(1000);
         app.Settle();
+        app.Cards(Ids(cards));
         for (const std::string& step : before) {
           app.Tap(step);
           app.Settle();
