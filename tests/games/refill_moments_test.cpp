@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "support/app_test.h"
+#include "support/table_probes.h"
+
+namespace quenby {
+namespace {
+
+// The names of all that a finger could hit now.
+std::vector<std::string> Offered(const lab::Driver& app) {
+  std::vector<std::string> names;
+  for (const lab::Control& control : app.Controls()) names.push_back(control.name);
+  return names;
+}
+
+// The chips that an open refill box says were received.
+Decimal RefillNamed(const lab::Driver& app) {
+  static const std::regex RECEIVED("You received (\\d+) chips\\.");
+  for (const std::string& text : app.Texts()) {
+    std::smatch match;
+    if (std::regex_search(text, match, RECEIVED)) return Decimal::Parse(match[1].str()).value();
+  }
+  ADD_FAILURE() << "no refill named";
+  return 0;
+}
+
+// Every moment at which a stake the bankroll can't cover meets the not-enough-money dialog: at
+// the chip bar, at Last Bet and Rebet, at a side bet entered once the ante is laid, and at a
+// decision in the hand. With a free refill left, its OK brings the refill to the balance, which
+// rises by what the wallet got, and the moment's controls stay on offer. Out of refills, the
+// offer of an advert turned down leaves the wallet, the balance and the controls as they were.
+TEST(RefillMoments, OKBringsTheRefillToTheBalanceAndCancelLeavesTheMomentAsItWas) {
+  const struct {
+    const char* table;
+    std::vector<std::string> before;
+    Decimal bankroll;
+    const char* tap;
+    // The cards dealt first, where the moment needs a hand of its own.
+    const char* cards = "";
+  } CASES[] = {
+      {"ThreeCardPoker", {}, 30, "chip4"},
+      {"ThreeCardPoker", {}, 30, "lastBet"},
+      {"BlackJack", {}, 30, "rebet"},
+      {"ThreeCardPoker", {"chip3", "ok", "enterBet"}, 80, "chip4"},
+      {"UltimateTexasHoldem", {"chip3", "ok", "enterBet"}, 80, "chip4"},
+      {"ThreeCardPoker", {"chip3", "ok", "noBet"}, 3, "play"},
+      {"BlackJack", {"chip3", "ok", "noBet"}, 3, "double"},
+      {"PokerWar", {"chip3", "ok", "noBet"}, 3, "raise"},
+      {"ThreeCardHoldem", {"chip3", "ok", "noBet"}, 3, "bet"},
+      {"StudPoker", {"chip3", "ok", "noBet"}, 3, "bet"},
+      {"UltimateTexasHoldem", {"chip3", "ok", "noBet"}, 3, "bet4"},
+      {"Boston5", {"chip3", "ok", "noBet"}, 3, "raise"},
+      {"RedDog", {"chip3", "deal"}, 3, "raise", "2s 9h 6s"},
+      {"BlackJack", {"chip3", "ok", "noBet"}, 3, "split", "8s 8h 5d 9c 2s 3h"},
+  };
+  for (const auto& [table, before, bankroll, tap, cards] : CASES) {
+    for (const int refills : {20, 0}) {
+      SCOPED_TRACE(std::string(table) + " " + tap + (refills > 0 ? " with a refill" : " without"));
+      RunApp({.table = table}, [&](lab::Driver& app) {
+        app.Settle();
+        app.SetBankroll(1000);
+        app.Settle();
+        app.Cards(Ids(cards));
+        for (const std::string& step : before) {
+          app.Tap(step);
+          app.Settle();
+        }
+        // A decision comes once every side bet is passed by.
+        while (!before.empty() && before.back() == "noBet" && app.CanTap("noBet")) {
+          app.Tap("noBet");
+          app.Settle();
+        }
+        UserController::GetInstance().SetTimeRefillMoney(refills);
+        app.SetBankroll(bankroll);
+        app.Wait(2);
+        const std::vector<std::string> offered = Offered(app);
+        const int shown = PanelAmount("userMoneyPanel");
+        ASSERT_NE(std::ranges::find(offered, tap), offered.end());
+
+        app.Tap(tap);
+        app.Wait(1);
+        ASSERT_TRUE(app.CanTap("dialogOk"));
+        const Decimal named = refills > 0 ? RefillNamed(app) : 0;
+        app.Tap(refills > 0 ? "dialogOk" : "dialogCancel");
+        app.Wait(2);
+        if (refills > 0) {
+          EXPECT_GT(named, 9327);
+        }
+        EXPECT_EQ(app.Bankroll(), bankroll + named);
+        EXPECT_EQ(PanelAmount("userMoneyPanel"), shown + named.ToInt64());
+        // A refill's chips scroll the chip bar on to the larger chips they cover.
+        if (refills == 0) {
+          EXPECT_EQ(Offered(app), offered);
+        }
+        EXPECT_TRUE(app.CanTap(tap));
+      });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quenby
