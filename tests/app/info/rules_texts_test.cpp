@@ -65,8 +65,9 @@ std::optional<Decimal> RateOf(std::string cell) {
 
 // The winning rates of the first table under a heading of a page (the page's own start when the
 // heading is empty), read from one column.
-Rates RatesInRules(GameType game, const std::string& page, const std::string& heading, int column) {
-  const std::vector<TextPage> pages = LoadGamePages(game);
+Rates RatesInRules(GameType game, const std::string& file, const std::string& page,
+                   const std::string& heading, int column) {
+  const std::vector<TextPage> pages = LoadGamePages(game, file);
   const auto found = std::ranges::find(pages, page, &TextPage::title);
   if (found == pages.end()) return {};
   bool under = heading.empty();
@@ -100,9 +101,11 @@ struct PayCase {
   std::string heading;
   Rates engine;
   int column = 1;
+  std::string file = "rules.md";
 };
 
-// Every pay that a rules page writes out in a table is the pay its engine makes, row for row.
+// Every pay that a rules or variant page writes out in a table is the pay its engine makes, row for
+// row.
 TEST(GameRules, PayTablesInTheRulesAreThoseTheTablesPay) {
   using enum GameType;
   Rates horseRates;
@@ -154,6 +157,7 @@ TEST(GameRules, PayTablesInTheRulesAreThoseTheTablesPay) {
       {CRISS_CROSS_POKER, "Five Card Bonus", "", crissCrossFive},
       {MIS_STUD, "How to play", "Standard", Paying(MIS_STUD_PAYS.Rows())},
       {MIS_STUD, "Side bets", "3 Card Bonus", Paying(MIS_STUD_THREE_CARD_PAYS)},
+      {MIS_STUD, "Big Raise Stud", "", Paying(BIG_RAISE_PAYS.Rows()), 1, "variants.md"},
       {LET_IT_RIDE, "How to play", "Pays", Paying(LET_IT_RIDE_PAYS.Rows())},
       {LET_IT_RIDE, "Bonuses", "Five Card", Paying(FIVE_CARD_BONUS_PAYS)},
       {CARIBEAN_POKER, "The raise", "", Paying(POKER_STUD_RAISE_PAYS)},
@@ -162,6 +166,9 @@ TEST(GameRules, PayTablesInTheRulesAreThoseTheTablesPay) {
       {THREE_CARD_BLACKJACK, "Ace Plus", "", Paying(ACE_PLUS_PAYS)},
       {ULTIMATE_TEXAS_HOLDEM, "How to play", "The blind", Paying(BLIND_PAYS)},
       {ULTIMATE_TEXAS_HOLDEM, "DJ Wild", "", Paying(DJ_WILD_BLIND_PAYS)},
+      {ULTIMATE_TEXAS_HOLDEM, "Florida variant", "", Paying(FLORIDA_TRIPS_PAYS), 1, "variants.md"},
+      {ULTIMATE_TEXAS_HOLDEM, "Heads Up Hold 'Em", "", Paying(LOSING_ODDS_PAYS), 1, "variants.md"},
+      {ULTIMATE_TEXAS_HOLDEM, "Hold'em 88", "", Paying(BONUS_88_PAYS), 1, "variants.md"},
       {NINE_CARD_FORTUNE_FLUSH, "Side bets", "First 3", Paying(NINE_CARD_FIRST3_PAYS.Rows())},
       {NINE_CARD_FORTUNE_FLUSH, "Side bets", "Player's 6", Paying(NINE_CARD_PLAYER6_PAYS.Rows())},
       {NINE_CARD_FORTUNE_FLUSH, "Side bets", "9 Card Bonus", Paying(NINE_CARD_BONUS9_PAYS.Rows())},
@@ -177,7 +184,7 @@ TEST(GameRules, PayTablesInTheRulesAreThoseTheTablesPay) {
   for (const PayCase& c : cases) {
     SCOPED_TRACE(Utility::GetGameNameFromGameType(c.game) + ": " + c.page + " / " + c.heading);
     ASSERT_THAT(c.engine, testing::Not(testing::IsEmpty()));
-    EXPECT_EQ(RatesInRules(c.game, c.page, c.heading, c.column), c.engine);
+    EXPECT_EQ(RatesInRules(c.game, c.file, c.page, c.heading, c.column), c.engine);
   }
 }
 
