@@ -211,7 +211,8 @@ TEST(PayRows, ASectionsFixedPlaceShowsItsRowsWhole) {
        {{{"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
          nullptr,
          {"All Or Nothing", "3 Card Bonus"}}}},
-      // Three tens win Pair Plus: the Bonus and Pair Plus tables stand whole one above the other.
+      // A pair of tens wins Pair Plus: the Bonus and Pair Plus tables stand whole one above the
+      // other.
       {"ThreeCardRummy",
        0,
        {},
