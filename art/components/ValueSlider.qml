@@ -1,4 +1,5 @@
-// A slider. `text` is its accessible name.
+// A slider. `text` is its accessible name, and `valueText`, the amount shown beside it, what a
+// screen reader reads for where it stands.
 import QtQuick
 import Quenby
 
@@ -6,6 +7,7 @@ SliderBase {
     id: control
 
     property string text
+    property string valueText
 
     implicitWidth: 420
     implicitHeight: Theme.touch
@@ -14,6 +16,7 @@ SliderBase {
     snapMode: SliderBase.SnapAlways
     opacity: enabled ? 1 : 0.45
     Accessible.name: text
+    Accessible.description: valueText
 
     background: Box {
         y: (control.height - height) / 2

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
+#include "four_card/four_card_deals.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -144,6 +148,117 @@ TEST(PayRows, ARebetLightsTheRowsOfTheSideBetsItLaysAndNoOthers) {
         }
       }
       EXPECT_EQ(lit, c.lit) << c.table << ", " << c.path;
+    });
+  }
+}
+
+// A lit row that takes the list to its section's fixed place shows that section whole there, and
+// the sections next to it that the place is meant to show with it.
+TEST(PayRows, ASectionsFixedPlaceShowsItsRowsWhole) {
+  using four_card_test::Alternately;
+  const char* const WEAK_DEALER = "Qs Jh 8d 6c 2s 4h";
+  struct Step {
+    std::vector<std::string> taps;  // each after the one before settles
+    const char* words;              // shown as the row lights; none: the first row lit
+    std::vector<std::string> sections;
+  };
+  const struct {
+    const char* table;
+    int variant;
+    std::vector<std::string> setup;
+    std::vector<int> cards;
+    std::vector<Step> steps;
+  } cases[] = {
+      // A straight wins Queen Up, with the Queen Up rows at the top; the Super Bonus rows stand
+      // under them.
+      {"CrazyFourPoker",
+       0,
+       {},
+       Alternately(Ids("5s 6d 7h 8c Kd"), Ids("Ks Kh Kc 2d 3d")),
+       {{{"chip3", "ok", "enterBet", "chip2", "ok", "noBet"}, "Queen Up Win +", {"Queen Up"}},
+        {{"play1"}, "Super Bonus Win +", {"Super Bonus"}}}},
+      {"FourCardPoker",
+       0,
+       {},
+       Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)),
+       {{{"chip2", "ok", "noBet", "noBet", "raise1"}, "Bonus Win +", {"Ace Up", "Ante Bonus"}}}},
+      {"FourCardPoker",
+       1,
+       {},
+       Alternately(Ids("Ks Qd 8h 6c 3s"), Ids(WEAK_DEALER)),
+       {{{"chip2", "ok", "noBet", "enterBet", "chip1", "ok", "noBet"}, "No Prime Win", {"Prime"}}}},
+      {"FourCardPoker",
+       1,
+       {},
+       Alternately(Ids("7s 7d 7c 2h 9s"), Ids("Ks Kd Kc Kh 2s 4h")),
+       {{{"chip2", "ok", "noBet", "noBet", "noBet", "raise1"},
+         "Bad Beat Bonus +",
+         {"Prime", "Bad Beat, on a loss", "Copy Bonus, on a win"}}}},
+      {"FourCardPoker",
+       1,
+       {},
+       Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)),
+       {{{"chip2", "ok", "noBet", "noBet", "noBet", "raise1"},
+         "Copy bonus Win +",
+         {"Prime", "Bad Beat, on a loss", "Copy Bonus, on a win"}}}},
+      // Four of one suit in seven win All Or Nothing, whose rows stand between Flush Rush's foot
+      // and the three-card bonus.
+      {"MisStud",
+       0,
+       {"settings", "optionJackpot", "close", "settings", "changeVariant", "Flush Variant",
+        "confirm", "close"},
+       Ids("Ah 3h 4c 5h 6c 9c Qc"),
+       {{{"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
+         nullptr,
+         {"All Or Nothing", "3 Card Bonus"}}}},
+      // A pair of tens wins Pair Plus: the Bonus and Pair Plus tables stand whole one above the
+      // other.
+      {"ThreeCardRummy",
+       0,
+       {},
+       Ids("Ts Tc Kd  4c Kh Qh"),
+       {{{"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
+         nullptr,
+         {"Bonus", "Pair Plus"}}}},
+  };
+  for (const auto& c : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, c.variant); });
+    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(5000);
+      app.Settle();
+      for (const std::string& tap : c.setup) {
+        app.Tap(tap);
+        app.Settle();
+      }
+      app.Cards(c.cards);
+      for (const Step& step : c.steps) {
+        app.Settle();
+        for (size_t i = 0; i + 1 < step.taps.size(); ++i) {
+          app.Tap(step.taps[i]);
+          app.Settle();
+        }
+        app.Tap(step.taps.back());
+        const auto lit = [&] { return step.words ? app.Shows(step.words) : LitPayRows() > 0; };
+        for (int frame = 0; frame < 400 && !lit(); ++frame) app.Wait(0.05);
+        ASSERT_TRUE(lit()) << c.table << " " << c.variant;
+        app.Wait(1);
+        const std::vector<std::string> seen = PayRowsInView();
+        for (const std::string& section : step.sections) {
+          for (const Node& group :
+               BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+            if (!group.IsActive() || group.Get("title").AsString() != section) continue;
+            const std::vector<Node> rows = group.Children();  // after the heading
+            for (size_t i = 1; i < rows.size(); ++i) {
+              const std::string row = section + "/" + rows[i].Get("text").AsString();
+              EXPECT_TRUE(std::ranges::count(seen, row))
+                  << c.table << " " << c.variant << ", " << (step.words ? step.words : "") << ": "
+                  << row;
+            }
+          }
+        }
+      }
     });
   }
 }

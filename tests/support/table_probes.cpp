@@ -174,6 +174,26 @@ std::vector<LitPayRow> LitPayRowsSeen() {
   return lit;
 }
 
+std::vector<std::string> PayRowsInView() {
+  const Node panel = BaseGameScene::Instance->Find("payoutPanel");
+  const auto* window = qobject_cast<const QQuickItem*>(NodeState::ObjectOf(panel.Find("payList")));
+  std::vector<std::string> seen;
+  if (!window || !window->isVisible()) return seen;
+  for (const Node& group : panel.Find("content").Children()) {
+    if (!group.IsActive()) continue;
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      const auto* item = qobject_cast<const QQuickItem*>(NodeState::ObjectOf(rows[i]));
+      if (!item || !item->isVisible()) continue;
+      const QRectF place = item->mapRectToItem(window, item->boundingRect());
+      if (place.top() >= -1 && place.bottom() <= window->height() + 1) {
+        seen.push_back(group.Get("title").AsString() + "/" + rows[i].Get("text").AsString());
+      }
+    }
+  }
+  return seen;
+}
+
 bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds) {
   app.Wait(seconds - 0.05);
   if (app.CanTap(control)) return false;

@@ -46,6 +46,9 @@ struct LitPayRow {
   std::string section;
 };
 std::vector<LitPayRow> LitPayRowsSeen();
+// Every row of the pay panel that stands whole within the list's window, as its section and its
+// name ("Queen Up/Flush"), in the list's order.
+std::vector<std::string> PayRowsInView();
 
 // The columns of chips shown within the named node, by where each stands across it, in whole
 // pixels from its middle, as the number of its chips.

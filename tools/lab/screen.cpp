@@ -126,7 +126,12 @@ std::optional<QPoint> FindOpening(const std::vector<Shown>& list, size_t index, 
 }
 
 std::string CaptionOf(QQuickItem* item, Control::Kind kind) {
-  if (kind == Control::Kind::Slider) return item->property("value").toString().toStdString();
+  if (kind == Control::Kind::Slider) {
+    // What a screen reader says for where it stands: the amount it shows, else its value.
+    const QObject* attached = AccessibleOf(item);
+    const QString shown = attached ? attached->property("description").toString() : QString();
+    return (shown.isEmpty() ? item->property("value").toString() : shown).toStdString();
+  }
   if (kind != Control::Kind::Field) {
     if (std::string spoken = AccessibleName(item); !spoken.empty()) return spoken;
   }

@@ -27,6 +27,7 @@ Item {
         y: minus.y
         width: parent.width - 2 * x
         text: "Amount"
+        valueText: sliderAmount.text
     }
     IconButton {
         id: plus

@@ -52,6 +52,9 @@ class PayoutPanelController : public BaseUiController {
   // The same, but it stops short where the middle would leave `keptInView` out of sight, with
   // that row whole at the window's edge.
   void ScrollToItem(Node item, Node keptInView);
+  // The place of the list, 0 the top and 1 the bottom, where its scroll bar reads `barValue`:
+  // the bar reads 1 at the top and 0 at the bottom.
+  static constexpr double AtBar(double barValue) { return 1 - barValue; }
   // Puts the list at a place at once, 0 the top and 1 the bottom.
   void ScrollTo(double fraction);
   // The same, but to the row itself where the place would leave it out of sight.

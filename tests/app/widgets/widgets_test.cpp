@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "app/ports/stats_port.h"
 #include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
@@ -18,8 +20,10 @@
 #include "cards/flush_rush_win_type.h"
 #include "engine/core/scheduler.h"
 #include "engine/ui/scenes.h"
+#include "support/app_test.h"
 #include "support/stage.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -284,13 +288,52 @@ TEST(CustomSlider, StaysExactAtAnySize) {
   });
 }
 
+// A screen reader hears the amount the slider shows, in the form it is shown, and not how far
+// along its range the knob stands; at a table too, before and after a slide.
+TEST(CustomSlider, AScreenReaderHearsTheAmountItShows) {
+  const auto spoken = [](const lab::Driver& app) {
+    const auto controls = app.Controls();
+    return std::ranges::find(controls, "slider", &lab::Control::name)->caption;
+  };
+  RunOnStage("BetSlider {}", [&](lab::Driver& app, Node node) {
+    const auto shown = [&] { return node.Find<Text>("sliderAmount").GetText(); };
+    CustomSlider slider(node);
+    const struct {
+      Decimal min, max, start;
+      const char* heard;
+    } CASES[] = {{0, 1000, 250, "250"}, {0, 100'000, 25'000, "25K"}, {10, 10, 10, "10"}};
+    for (const auto& [min, max, start, heard] : CASES) {
+      slider.InitThenShow(min, max, start);
+      app.Settle();
+      EXPECT_EQ(spoken(app), heard);
+      EXPECT_EQ(spoken(app), shown());
+    }
+  });
+  RunApp({.table = "Baccarat"}, [&](lab::Driver& app) {
+    const auto shown = [] {
+      return BaseGameScene::Instance->Find("slider").Parent().Find<Text>("sliderAmount").GetText();
+    };
+    app.SetBankroll(1000);
+    app.Settle();
+    EXPECT_EQ(spoken(app), shown());
+    app.Slide("slider", 1);
+    app.Settle();
+    EXPECT_EQ(spoken(app), shown());
+    EXPECT_NE(spoken(app), "1");
+  });
+}
+
 // The knob shows the amount, also when the range has closed up to a single amount.
 TEST(CustomSlider, ItsKnobStandsWhereItsAmountLies) {
   RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
     CustomSlider slider(node);
     const auto knob = [&app] {
       const auto controls = app.Controls();
-      return std::ranges::find(controls, "slider", &lab::Control::name)->caption;
+      std::ostringstream place;
+      place << std::ranges::find(controls, "slider", &lab::Control::name)
+                   ->node.Get("value")
+                   .AsDouble();
+      return place.str();
     };
     const struct {
       Decimal min, max, start, narrowedTo;

@@ -125,7 +125,7 @@ TEST(CrazyFourSceneController, ALitSideBetRowLeavesThePayListAtItsPlace) {
     app.Settle();
     app.Tap("play1");
     ASSERT_TRUE(ComesToShow(app, "Super Bonus Win +"));
-    EXPECT_NEAR(list.Fraction(), 0.358, 1e-3);
+    EXPECT_NEAR(list.Fraction(), 1 - 0.358, 1e-3);
   });
 }
 

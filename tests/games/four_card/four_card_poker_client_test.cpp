@@ -946,11 +946,11 @@ TEST(FourCardPokerClient, TheMarkerStaysOnItsSpotThroughTheDealAndTheShowdown) {
   });
 }
 
-// The row that lights, or the side bet lost, takes the pay list to its section's place: Ace Up, Ace
-// Baby and No Flop Pineapple's ante bonus to the top, Prime near the bottom, the Standard ante
-// bonus nearer still, the bad beat and the copy bonus a third of the way down, and Pocket Pair to
-// the bottom from four jacks on, else to the top. Where the place would leave the lit row out of
-// sight the list goes to the row instead (no place below).
+// The row that lights, or the side bet lost, takes the pay list to its section's place, where the
+// section stands whole: Ace Up, Ace Baby and No Flop Pineapple's ante bonus at the top, the
+// Standard ante bonus a little below it, Prime under Ace Baby's foot, the bad beat and the copy
+// bonus under Prime, and Pocket Pair at the bottom from four jacks on, else at the top. Where the
+// place would leave the lit row out of sight the list goes to the row instead (no place below).
 TEST(FourCardPokerClient, ScrollsThePaysToEachSectionsPlace) {
   const auto InTurn = [](const char* player, const char* dealer, const char* board) {
     std::vector<int> cards;
@@ -975,7 +975,7 @@ TEST(FourCardPokerClient, ScrollsThePaysToEachSectionsPlace) {
        Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)),
        {"chip2", "ok", "noBet", "noBet", "raise1"},
        "Bonus Win +",
-       0.98},
+       0.02},
       {1,
        Alternately(Ids("As Ad 8h 6c 3s"), Ids(WEAK_DEALER)),
        {"chip2", "ok", "enterBet", "chip1", "ok", "noBet", "noBet"},
@@ -985,22 +985,22 @@ TEST(FourCardPokerClient, ScrollsThePaysToEachSectionsPlace) {
        Alternately(Ids("Ah Kd 8h 6d 3h"), Ids(WEAK_DEALER)),
        {"chip2", "ok", "noBet", "enterBet", "chip1", "ok", "noBet"},
        "Prime Win +",
-       std::nullopt},
+       0.12},
       {1,
        Alternately(Ids(NOTHING), Ids(WEAK_DEALER)),
        {"chip2", "ok", "noBet", "enterBet", "chip1", "ok", "noBet"},
        "No Prime Win",
-       0.88},
+       0.12},
       {1,
        Alternately(Ids("7s 7d 7c 2h 9s"), Ids("Ks Kd Kc Kh 2s 4h")),
        {"chip2", "ok", "noBet", "noBet", "noBet", "raise1"},
        "Bad Beat Bonus +",
-       0.31},
+       0.69},
       {1,
        Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)),
        {"chip2", "ok", "noBet", "noBet", "noBet", "raise1"},
        "Copy bonus Win +",
-       std::nullopt},
+       0.69},
       // A card to the player, one to the dealer and one to the board, three times; the player's
       // first card is thrown away.
       {2,

@@ -723,7 +723,7 @@ TEST(MisStudGameController, LightsAllOrNothingsRowAsWonEvenWhenLost) {
 }
 
 // A lit row takes the pay list to its section's own place: the hand's rows at the top, All Or
-// Nothing's a little past the middle, whichever row of them lights.
+// Nothing's a little before the middle, whichever row of them lights.
 TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
   AtTable([](lab::Driver& app) {
     const ScrollView pays(BaseGameScene::Instance->Find("payList"));
@@ -782,7 +782,7 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
     app.Tap("noBet");
     waitForLitRow();
-    EXPECT_NEAR(pays.Fraction(), 0.55, 1e-6);
+    EXPECT_NEAR(pays.Fraction(), 1 - 0.55, 1e-6);
   });
 }
 

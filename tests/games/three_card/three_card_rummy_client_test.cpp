@@ -184,7 +184,7 @@ TEST(ThreeCardRummyClient, ALitRowLeavesThePayListWhereItsTableIsRead) {
     app.Settle();
     ASSERT_TRUE(app.CanTap("raise"));
     const ScrollView list(BaseGameScene::Instance->Find("payList"));
-    EXPECT_NEAR(list.Fraction(), 0.7020886, 1e-3);
+    EXPECT_NEAR(list.Fraction(), 1 - 0.7020886, 1e-3);
     app.Tap("raise");
     for (int step = 0; step < 200 && list.Fraction() > 1e-3; ++step) app.Wait(0.05);
     EXPECT_NEAR(list.Fraction(), 0, 1e-3);

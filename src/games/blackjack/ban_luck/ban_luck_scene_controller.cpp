@@ -27,8 +27,9 @@ constexpr double TIME_BETWEEN_SEAT_CARDS = 0.5;
 constexpr double TIME_CHIP_MOVE = 0.3;
 // The most cards a seat can hold.
 constexpr int SEAT_CARDS = 5;
-// Escape stands apart from Hit, where a late second tap would not take it.
-const ButtonSlots DECISION_SLOTS{"escape", "revealAll", "hit"};
+// Escape, offered on a free hand of 15, and Reveal All, offered from 16, never stand together:
+// either one stands beside Hit.
+const ButtonSlots DECISION_SLOTS{"escape revealAll", "hit"};
 
 // What a seat's hand wins from the banker, as the pay panel lists it.
 const PayTable<std::string> SPECIAL_PAYS{{"Ban Ban", 3},

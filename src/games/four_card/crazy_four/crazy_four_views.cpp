@@ -12,8 +12,9 @@ using enum CrazyFourBettingPhase;
 constexpr const char* SUPER_BONUS_ROWS[] = {"Four Aces",     "Four of Kind", "Straight Flush",
                                             "Three of Kind", "Flush",        "Straight"};
 
-// Where a lit Super Bonus row leaves the pay list, 0 its top and 1 its bottom.
-constexpr double SUPER_BONUS_PLACE = 0.358;
+// Where a lit Super Bonus row leaves the pay list: the Super Bonus rows whole, under the
+// Queen Up rows that head the list.
+constexpr double SUPER_BONUS_PLACE = PayoutPanelController::AtBar(0.358);
 
 }  // namespace
 
@@ -25,9 +26,9 @@ CrazyFourChipController::CrazyFourChipController(Node scene)
                                  {PlayBet, "playSpot"}}) {}
 
 CrazyFourPayoutTable::CrazyFourPayoutTable(PayoutPanelController& panel)
-    : superBonus(panel, "Super Bonus", CRAZY_FOUR_SUPER_BONUS_PAYS, GetSuperBonusRowName, "Other"),
-      queenUp(panel, "Queen Up", CrazyFourOptions::QueenUpPays().Chosen(), GetFourCardRowName,
+    : queenUp(panel, "Queen Up", CrazyFourOptions::QueenUpPays().Chosen(), GetFourCardRowName,
               "Other"),
+      superBonus(panel, "Super Bonus", CRAZY_FOUR_SUPER_BONUS_PAYS, GetSuperBonusRowName, "Other"),
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
   superBonus.LostItem().SetPayText("Push");
   // A lit Queen Up row takes the list to its top, and a lit Super Bonus row to its own place.

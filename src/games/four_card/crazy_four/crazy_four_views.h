@@ -16,8 +16,8 @@ class CrazyFourChipController : public BaseChipController {
 struct CrazyFourPayoutTable {
   explicit CrazyFourPayoutTable(PayoutPanelController& panel);
 
-  PayoutSection<CrazyFourPokerSuperBonusWinType> superBonus;
   PayoutSection<int> queenUp;
+  PayoutSection<CrazyFourPokerSuperBonusWinType> superBonus;
   HandPayoutSection sixCard;
 };
 

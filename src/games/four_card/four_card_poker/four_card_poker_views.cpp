@@ -16,12 +16,13 @@ constexpr double COMMUNITY_GAP = 0.3;
 constexpr double DEALER_TURN_GAP = 0.2;
 
 // Where a lit row takes the pay list, 0 the top and 1 the bottom, unless its row would be out of
-// sight there.
+// sight there. Prime shows under the foot of Ace Baby, the Standard ante bonus under Ace Up, and
+// the bad beat and copy bonus under Prime.
 constexpr double TOP = 0;
 constexpr double BOTTOM = 1;
-constexpr double PRIME_PLACE = 0.88;
-constexpr double ANTE_BONUS_PLACE = 0.98;
-constexpr double BAD_BEAT_AND_COPY_PLACE = 0.31;
+constexpr double PRIME_PLACE = PayoutPanelController::AtBar(0.88);
+constexpr double ANTE_BONUS_PLACE = PayoutPanelController::AtBar(0.98);
+constexpr double BAD_BEAT_AND_COPY_PLACE = PayoutPanelController::AtBar(0.31);
 
 constexpr const char* BONUS_ROWS[] = {"Four of a Kind", "Straight Flush", "Three of a Kind"};
 constexpr const char* PINEAPPLE_BONUS_ROWS[] = {"Four of a Kind", "Straight Flush", "Straight",

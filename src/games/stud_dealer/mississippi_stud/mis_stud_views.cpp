@@ -10,7 +10,7 @@ namespace {
 using enum MisStudBettingPhase;
 using enum MisStudFlushRushWinType;
 
-constexpr double ALL_OR_NOTHING_SCROLL_PLACE = 0.55;
+constexpr double ALL_OR_NOTHING_SCROLL_PLACE = PayoutPanelController::AtBar(0.55);
 
 CardIds Part(const CardIds& cards, size_t first, size_t count) {
   return {cards.begin() + first, cards.begin() + first + count};
@@ -136,9 +136,9 @@ MisStudPayoutTable::MisStudPayoutTable(PayoutPanelController& panel)
   for (LoneHandPayoutSection* section : {&standard, &bigRaise}) {
     section->Item(CardHandRank::ONE_PAIR_RANK + CardRankNumber::Six).SetPayText("Push");
   }
-  // The hand's own rows head the list; All Or Nothing's lie a little past its middle, the
-  // three-card bonus's, with the six-card's below them, toward its end; the six-card table is
-  // shown from its head.
+  // The hand's own rows head the list; All Or Nothing's show a little before its middle, with the
+  // foot of Flush Rush above them and the three-card bonus below; the three-card bonus's, with the
+  // six-card's below them, toward its end; the six-card table is shown from its head.
   standard.SetScrollPlace(0);
   bigRaise.SetScrollPlace(0);
   flushRush.SetScrollPlace(0);

@@ -11,8 +11,8 @@ constexpr double TIME_BETWEEN_CARDS = 0.2;
 // A row's cards set off this far apart; a row is followed by the pause.
 constexpr double DEAL_GAP = 0.1;
 constexpr double ROW_PAUSE = 0.3;
-// Where a lit Bonus or Pair Plus row leaves the pay list, 0 its top and 1 its bottom.
-constexpr double SIDE_BETS_PLACE = 0.7020886;
+// Where a lit Bonus or Pair Plus row leaves the pay list: both tables whole, one above the other.
+constexpr double SIDE_BETS_PLACE = PayoutPanelController::AtBar(0.7020886);
 
 // In the order of ThreeCardRummyRaisePay.
 constexpr const char* RAISE_ROWS[] = {"0 points", "1 to 5 points", "6 or more points"};

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/catalogue/game_type.h"
@@ -430,6 +431,41 @@ TEST(BanLuckSceneController, OffersTheBankersChoicesByHisPoint) {
       app.Settle();
       EXPECT_EQ(app.Bankroll(), 1200) << banker;
       EXPECT_TRUE(app.CanTap("newBet"));
+    });
+  }
+}
+
+// Escape on a free hand stands beside Hit, in the place Reveal All takes from 16, at each shape of
+// the window.
+TEST(BanLuckSceneController, EscapeStandsBesideHitWhereRevealAllWould) {
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    RunApp({.table = "BanLuck", .width = width, .height = height}, [&](lab::Driver& app) {
+      const auto place = [&app](const std::string& name) {
+        for (const lab::Control& control : app.Controls()) {
+          if (control.name == name) return std::tuple(control.x, control.y, control.width);
+        }
+        ADD_FAILURE() << name << " is not offered";
+        return std::tuple(0, 0, 0);
+      };
+      app.SetBankroll(1200);
+      app.Settle();
+      app.Cards(Ids("9c 6c Ts 8s Td 8d Th 8h Tc 8c Js 7s"));
+      app.Play({"ok"});
+      app.Settle();
+      const auto escape = place("escape");
+      const auto [hitX, hitY, hitWidth] = place("hit");
+      app.Play({"escape"});
+      app.Settle();
+      app.Play({"newBet"});
+      app.Settle();
+      app.Cards(Ids("9c 7c Ts 8s Td 8d Th 8h Tc 8c Js 7s"));
+      app.Play({"ok"});
+      app.Settle();
+      EXPECT_EQ(escape, place("revealAll")) << width << "x" << height;
+      const auto [x, y, escapeWidth] = escape;
+      EXPECT_EQ(y, hitY) << width << "x" << height;
+      EXPECT_GT(hitX - (x + escapeWidth), 0) << width << "x" << height;
+      EXPECT_LT(hitX - (x + escapeWidth), escapeWidth / 4) << width << "x" << height;
     });
   }
 }

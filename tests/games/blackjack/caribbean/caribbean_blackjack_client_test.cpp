@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -602,7 +603,11 @@ TEST(CaribbeanBlackjackClient, ARefusedPokerBetKeepsTheSlider) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     const auto slider = [&app] {
       for (const lab::Control& control : app.Controls()) {
-        if (control.name == "slider") return control.caption;
+        if (control.name == "slider") {
+          std::ostringstream place;
+          place << control.node.Get("value").AsDouble();
+          return place.str();
+        }
       }
       return std::string("hidden");
     };
