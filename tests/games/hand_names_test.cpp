@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "engine/core/store.h"
@@ -28,6 +29,8 @@ std::set<std::string> NamesThroughTheRound(lab::Driver& app, const std::vector<s
   for (const std::string& tap : taps) {
     for (double waited = 0; waited < 30 && !app.CanTap(tap); waited += STEP) look();
     app.Tap(tap);
+    // A question's buttons may stand a moment after it is answered.
+    for (double waited = 0; waited < 0.5; waited += STEP) look();
   }
   for (double waited = 0; waited < 60 && !app.CanTap("chip3"); waited += STEP) look();
   return seen;
@@ -84,6 +87,58 @@ TEST(HandNames, EachTableNamesItsHandsInTheVocabularyOfItsRanker) {
     const lab::TempFolder data;
     PrepareStore(data,
                  [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, c.variant); });
+    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Settle();
+      app.Cards(Ids(c.cards));
+      EXPECT_EQ(NamesThroughTheRound(app, c.taps), c.names) << c.table << ": " << c.cards;
+    });
+  }
+}
+
+// Where a table offers to name the player's hand, turning that off leaves the hands played
+// unnamed; a side bet's hand, and the dealer's at Three Card Poker, are still named.
+TEST(HandNames, TurnedOffTheHandsPlayedGoUnnamed) {
+  const struct {
+    const char* table;
+    GameType game;
+    int variant;
+    const char* cards;
+    std::vector<std::string> taps;
+    std::set<std::string> names;
+  } cases[] = {
+      {"ThreeCardPoker",
+       GameType::THREE_CARD_POKER,
+       0,
+       "Ks Kc Kd  As 2s 3s",
+       {"chip3", "ok", "noBet", "noBet", "play"},
+       {"Straight flush"}},
+      {"CrazyFourPoker",
+       GameType::CRAZY_FOUR,
+       0,
+       "As 2c Ac 4d Ad 6h Ks 8s Qs Tc",
+       {"chip3", "ok", "noBet", "noBet", "play1"},
+       {}},
+      {"FourCardPoker",
+       GameType::FOUR_CARD_POKER,
+       2,
+       "5h 2s 7d 6c 9d 8s Kc Jc Kh",
+       {"chip3", "ok", "noBet", "discardCard2", "discardConfirm", "raise2"},
+       {}},
+      // The five cards, then the six-card bonus's card: the two pair that is paid goes unnamed,
+      // the six cards' full house is named.
+      {"LetItRide",
+       GameType::LET_IT_RIDE,
+       0,
+       "As Ad Ks Kd 2c Ah",
+       {"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal", "ride", "ride"},
+       {"Full house"}},
+  };
+  for (const auto& c : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, c.variant);
+      store.SetInt(PlayerPrefKey::ShowHandOption + Utility::GetGameNameFromGameType(c.game), 0);
+    });
     RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
       app.Settle();
       app.Cards(Ids(c.cards));
