@@ -617,6 +617,17 @@ std::vector<std::string> NamesOnCards() {
   return found;
 }
 
+std::vector<std::string> HandNamesShown() {
+  static Mark handName("handName");
+  const auto isName = [](const QQuickItem* item) { return handName.IsOn(item); };
+  std::vector<std::string> found;
+  for (const Shown& name : Collect(Display::Window().contentItem(), isName)) {
+    std::string text = TextOf(name.item);
+    if (name.visible && !text.empty()) found.push_back(std::move(text));
+  }
+  return found;
+}
+
 // A chip of the jackpot's win, which is heaped in the open felt and belongs to no bet.
 bool IsJackpotChip(const QQuickItem* chipFace) {
   const QQuickItem* chip = chipFace->parentItem();

@@ -57,6 +57,8 @@ std::vector<std::string> CardsOnStakes();
 // Each visible hand's name (an item whose `handName` is true) that lies on a visible card further
 // than a graze of its edge, as which name, where and on which card.
 std::vector<std::string> NamesOnCards();
+// The text of each visible hand's name (an item whose `handName` is true).
+std::vector<std::string> HandNamesShown();
 // Each visible card that lies on the shoe or the discard tray (an item whose `cardTray` is true) or
 // within a tenth of its width of it, as where and on which. A card whose middle is in the tray is
 // being drawn or put away.

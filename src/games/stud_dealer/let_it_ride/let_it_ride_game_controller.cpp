@@ -150,9 +150,9 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   co_await Beat(1);
   co_await AnimWinJackpot();
   const bool isWin = end.row.has_value();
-  // The hand is named as its cards begin to light.
+  // The hand is named as its cards begin to light, unless the player has turned the naming off.
   _cardController.ShowHighestCardPlayer(end.hand, isWin);
-  _userHandRankItem.ShowPokerHandRank(end.hand);
+  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowPokerHandRank(end.hand);
   co_await Beat(1.5);
   _payoutTable.main.HightLight(end.hand.HandRank());
   co_await Beat(0.5);
