@@ -130,6 +130,63 @@ const std::vector<VariantChange> CASES = {
      {"BLIND"},
      0,
      "rebet"},
+    // DJ Wild is a game of its own in the chooser, though played at this table: the table opens
+    // afresh, and chips laid go back to the wallet.
+    {"UltimateToDjWildOpensTheTableAgain",
+     "UltimateTexasHoldem",
+     0,
+     {"chip3"},
+     {"group7"},
+     {},
+     "UltimateTexasHoldem",
+     {"You're playing: \nDJ Wild", "TRIPS NATURAL", "Trips with wilds", "Five Wilds"},
+     {"Bad Beat", "BLIND BET"},
+     0,
+     "rebet"},
+    {"UltimateToDjWildWithNothingLaid",
+     "UltimateTexasHoldem",
+     0,
+     {},
+     {"group7"},
+     {},
+     "UltimateTexasHoldem",
+     {"You're playing: \nDJ Wild", "TRIPS NATURAL", "Trips with wilds"},
+     {"Bad Beat", "BLIND BET"},
+     0,
+     "rebet"},
+    {"DjWildToUltimateOpensTheTableAgain",
+     "UltimateTexasHoldem",
+     6,
+     {"chip3"},
+     {"group0", "tab0"},
+     {},
+     "UltimateTexasHoldem",
+     {"You're playing: \nStandard rule", "Bad Beat", "BLIND BET"},
+     {"TRIPS NATURAL", "Trips with wilds"},
+     0,
+     "rebet"},
+    {"DjWildToUltimateWithNothingLaid",
+     "UltimateTexasHoldem",
+     6,
+     {},
+     {"group0", "tab1"},
+     {},
+     "UltimateTexasHoldem",
+     {"You're playing: \nAuckland rule", "Bad Beat", "BLIND BET"},
+     {"TRIPS NATURAL", "Trips with wilds"},
+     0,
+     "rebet"},
+    {"UltimateToDjWildDuringAHandOpensAtItsEnd",
+     "UltimateTexasHoldem",
+     0,
+     {"chip3", "ok", "noBet", "noBet", "noBet", "noBet"},
+     {"group7"},
+     {"check", "check", "fold"},
+     "UltimateTexasHoldem",
+     {"You're playing: \nDJ Wild", "TRIPS NATURAL"},
+     {"Bad Beat", "BLIND BET"},
+     0,
+     "rebet"},
     {"AnotherGamesVariantOpensItsTable",
      "ThreeCardPoker",
      0,
@@ -214,7 +271,7 @@ TEST_P(VariantChangeTest, TakesEffect) {
         app.Wait(0.1);
       }
       app.Settle();
-    } else if (app.Scene() == change.table) {
+    } else if (app.Scene() == change.table && app.CanTap("close")) {
       app.Play({"close"});
     }
 
@@ -222,6 +279,9 @@ TEST_P(VariantChangeTest, TakesEffect) {
     for (const std::string& text : change.shows) EXPECT_TRUE(app.Shows(text)) << text;
     for (const std::string& text : change.gone) {
       EXPECT_FALSE(testing::Value(app.Texts(), testing::Contains(text))) << text;
+    }
+    if (change.handEnd.empty()) {
+      EXPECT_EQ(app.Bankroll(), 1000) << "chips laid come back";
     }
     if (change.bet < 0) return;
     EXPECT_EQ(PanelAmount("currentBetPanel"), change.bet);
@@ -231,6 +291,37 @@ TEST_P(VariantChangeTest, TakesEffect) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachTable, VariantChangeTest, testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The table that opens for DJ Wild, or back from it, has that game in force: its rules in the
+// chooser, and the chooser at its own game.
+TEST(VariantChange, UltimateAndDjWildOpenWithTheirOwnRules) {
+  const struct {
+    int stored;
+    std::vector<std::string> chosen;
+    const char* rules;
+    const char* notRules;
+  } cases[] = {
+      {0, {"group7"}, "Five cards each and no board", "The dealer qualifies with a pair"},
+      {6, {"group0", "tab0"}, "The dealer qualifies with a pair", "Five cards each and no board"},
+  };
+  for (const auto& c : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, c.stored); });
+    RunApp({.table = "UltimateTexasHoldem", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Settle();
+      app.Play({"chip3", "settings", "changeVariant"});
+      for (const std::string& tap : c.chosen) app.Play({tap});
+      app.Play({"confirm"});
+      ASSERT_FALSE(app.Shows("Game variant")) << "the table opens afresh";
+      app.Play({"settings", "changeVariant"});
+      EXPECT_TRUE(app.Shows(c.rules)) << c.stored;
+      EXPECT_FALSE(app.Shows(c.notRules)) << c.stored;
+      EXPECT_EQ(app.Bankroll(), 1000);
+    });
+  }
+}
 
 // At the blackjack tables a variant confirmed during a hand leaves the chooser at the variant in
 // force; confirming that one again takes the wish back.

@@ -281,6 +281,18 @@ Sequence BaseGameScene::RefreshMoney() {
   _chipBetPanel.UpdateChipBetAvailStatus(balance, std::exchange(_willScrollChips, false));
 }
 
+void BaseGameScene::HoldBalance() {
+  _balanceHeld = true;
+  _bankrollWhenHeld = UserController::GetInstance().BankRoll();
+}
+
+void BaseGameScene::ShowCreditWhileHeld() {
+  if (!_balanceHeld) return;
+  const Decimal bankroll = UserController::GetInstance().BankRoll();
+  const Decimal credit = bankroll - std::exchange(_bankrollWhenHeld, bankroll);
+  if (credit > 0) _userMoneyPanel.Inc(credit);
+}
+
 void BaseGameScene::ReleaseBalance() {
   if (!std::exchange(_balanceHeld, false)) return;
   UpdateBettingUI();

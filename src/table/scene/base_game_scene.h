@@ -143,8 +143,11 @@ class BaseGameScene : public View, private RoundListener {
   void UpdateBettingUI(bool willScrollChipBetPanel = false);
   // Keeps the balance as it stands on screen, while the bet panel goes on counting, for a table
   // that shows a debit or a win at a later step of the hand. The hand's end lets it go.
-  void HoldBalance() { _balanceHeld = true; }
+  void HoldBalance();
   void ReleaseBalance();
+  // Chips that came to the wallet while the balance is held, such as a refill, show on it at once;
+  // what it holds back still waits for its step.
+  void ShowCreditWhileHeld();
   // The player has seen how this bet came out.
   void MarkShown(SpotId spot);
   bool IsMarkedShown(SpotId spot) const { return _shownSpots.contains(spot); }
@@ -285,6 +288,7 @@ class BaseGameScene : public View, private RoundListener {
   Task _refresh;
   bool _willScrollChips = false;
   bool _balanceHeld = false;
+  Decimal _bankrollWhenHeld;
 };
 
 }  // namespace quenby

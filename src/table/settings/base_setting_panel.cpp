@@ -119,12 +119,23 @@ void BaseSettingPanel::OnClickOKChangeGameVariant(const VariantGroup& group,
   _nextVariant.reset();
   if (chosen.IsSameAs(_variant)) return;
   _nextVariant = chosen;
+  _nextGroup = group.id;
   if (_hooks.isGamePlaying && _hooks.isGamePlaying()) {
     DialogManager::ShowChangeTakeEffectNextHand();
     if (_chooserWaitsAtVariantInForce) _sheet->SetVariant(_variant, NameInForce());
   } else {
     CheckChangeGameVariant();
   }
+}
+
+int BaseSettingPanel::GroupOf(const Variant& variant) const {
+  for (const VariantGroup& group : _variants.groups) {
+    if (std::ranges::any_of(group.variants,
+                            [&](const Variant& v) { return v.IsSameAs(variant); })) {
+      return group.id;
+    }
+  }
+  return 0;
 }
 
 std::string BaseSettingPanel::NameInForce() const {
@@ -135,7 +146,8 @@ std::string BaseSettingPanel::NameInForce() const {
 bool BaseSettingPanel::CheckChangeGameVariant() {
   const std::optional<Variant> next = std::exchange(_nextVariant, std::nullopt);
   if (!next) return false;
-  if (next->table != _variant.table) {
+  // A game of its own comes in on a table of its own, even one played at this table.
+  if (next->table != _variant.table || _nextGroup != GroupOf(_variant)) {
     MySceneManager::LoadSceneFromGameType(next->table);
     return true;
   }

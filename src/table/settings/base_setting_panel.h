@@ -109,6 +109,7 @@ class BaseSettingPanel : public Owner {
 
  private:
   std::string NameInForce() const;
+  int GroupOf(const Variant& variant) const;
   SettingSheet& Sheet();
   std::optional<int> Held(const std::string& key) const;
   void OnClickOKChangeGameVariant(const VariantGroup& group, const Variant& chosen);
@@ -116,6 +117,7 @@ class BaseSettingPanel : public Owner {
   TableVariants _variants;
   Variant _variant;
   std::optional<Variant> _nextVariant;
+  int _nextGroup = 0;
   std::vector<SettingRow> _rows;
   TableHooks _hooks;
   std::function<void()> _onConfirm;

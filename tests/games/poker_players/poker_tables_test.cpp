@@ -884,6 +884,67 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
   }
 }
 
+// A refill taken while the pot is paid, for an advert or from the free refills, reaches the
+// balance at once, on top of what it holds back of the payout; the human's share still follows as
+// it reaches his seat, and the wallet ends with both.
+TEST(PokerTables, ARefillDuringThePayoutShowsAtOnceAndThePayoutCountsOnFromIt) {
+  constexpr int ADVERT_REFILL = 100 * 20 + 3109;
+  const struct {
+    const char* table;
+    bool free;
+    const char* cards = nullptr;
+  } cases[] = {
+      // A royal flush for the human against four computers: the pot is his.
+      {HOLDEM, false, "As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"},
+      {HOLDEM, true, "As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"},
+      {OMAHA, false},
+      {OMAHA, true},
+      {"Stud5", false},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.table) + (c.free ? ", free refill" : ", advert");
+    AtTable(c.table, 5000, [&](lab::Driver& app) {
+      if (c.cards) app.Cards(Ids(c.cards));
+      app.Play({"deal"});
+      if (std::string_view(c.table) == "Stud5") app.Play({"showCard0"});
+      int betMost = 0, frame = 0;
+      std::optional<int> held;
+      while (!held && !app.CanTap("deal") && ++frame < 60 * 200) {
+        CheckOrCallForAFrame(app);
+        const int bet = PanelAmount("currentBetPanel");
+        betMost = std::max(betMost, bet);
+        // The human's chips leave the Bet panel as the payout begins.
+        if (bet < betMost) held = PanelAmount("userMoneyPanel");
+      }
+      ASSERT_TRUE(held) << label << ": no payout";
+      const Decimal bankrollAtPayout = app.Bankroll();
+      if (c.free) {
+        app.Tap("bankroll");
+      } else {
+        Messenger::Broadcast(MessengerDefine::WatchAdsReceiveMoney);
+      }
+      const Decimal refill = app.Bankroll() - bankrollAtPayout;
+      ASSERT_GT(refill, 0) << label;
+      if (!c.free) {
+        EXPECT_EQ(refill, ADVERT_REFILL) << label;
+      }
+      app.Wait(0.6);
+      EXPECT_EQ(PanelAmount("userMoneyPanel"), *held + refill) << label << ": not at once";
+      for (int step = 0; step < 200 && !app.CanTap("deal"); ++step) {
+        if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+        app.Wait(0.1);
+      }
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("deal")) << label;
+      EXPECT_EQ(app.Bankroll(), bankrollAtPayout + refill) << label;
+      EXPECT_EQ(PanelAmount("userMoneyPanel"), app.Bankroll()) << label;
+      if (c.cards) {
+        EXPECT_GT(app.Bankroll(), *held + refill) << label << ": his pot was lost";
+      }
+    });
+  }
+}
+
 // With auto-start on, Hold'em deals the next hand as soon as the table is cleared, Omaha half a
 // second later.
 TEST(PokerTables, AutoStartDealsTheNextHandAtEachTablesPace) {

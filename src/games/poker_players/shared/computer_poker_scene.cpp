@@ -538,6 +538,8 @@ void ComputerPokerScene::HandleOnEmoticon(int seatPos, EmoticonType type) {
 }
 
 void ComputerPokerScene::OnRequestGetMoneyAfterWatchAds() {
+  // During the payout the refill joins the balance at once; the human's share follows it there.
+  ShowCreditWhileHeld();
   UpdateBettingUI();
   if (IsGamePlaying()) {
     _seats[HUMAN].UpdateStackLeft(UserController::GetInstance().BankRoll());

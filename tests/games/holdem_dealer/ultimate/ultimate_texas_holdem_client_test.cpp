@@ -448,10 +448,14 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
     EXPECT_THAT(app.Texts(), Contains("BLIND"));
     for (int sideBet = 0; sideBet < 4; ++sideBet) BetTen(app);
 
-    app.Play({"settings", "changeVariant", "DJ Wild", "confirm", "close"});
-    EXPECT_THAT(app.Texts(), Contains("940"));
+    // DJ Wild is a game of its own: its table opens afresh, and every chip laid comes back.
+    app.Play({"settings", "changeVariant", "DJ Wild", "confirm"});
+    EXPECT_EQ(PanelAmount("userMoneyPanel"), 1000);
+    EXPECT_EQ(PanelAmount("currentBetPanel"), 0);
+    EXPECT_TRUE(app.CanTap("rebet"));
     app.Cards(Ids("Qh 5s  Qd 6d  Jo 9c  2c Ks  7h 3d"));
-    app.Play({"ok", "deal"});
+    app.Play({"chip3", "ok"});
+    BetTen(app);
     EXPECT_TRUE(app.Shows("Four of Queen"));
     EXPECT_EQ(app.Bankroll(), 940 + 70);
     app.Play({"play"});
