@@ -76,11 +76,20 @@ void BaseChipControllerBlackjack::MoveChipSurrender(const Spots& spots) {
 
 Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
   DoubleUpMarker& shown = _listDoubleUpToken[pot];
-  if (!shown.marker) shown.marker = MakeToken("Chip/doubleUp").GetNode();
+  if (!shown.token) {
+    shown.token = &MakeToken("Chip/doubleUp");
+    shown.marker = shown.token->GetNode();
+  }
   shown.place = place;
-  shown.marker.SetPosition(PositionOf(place) + DOUBLE_UP_OFFSET);
   shown.marker.SetActive(true);
   shown.marker.SetAlpha(0);
+  // It rides on the double's stack at the stack's size, also as winnings come in beside it.
+  BetSpot* spot = SpotAt(place);
+  if (spot) {
+    spot->Crown(shown.token);
+  } else {
+    shown.marker.SetPosition(PositionOf(place) + DOUBLE_UP_OFFSET);
+  }
   Fade(shown.marker, 1, 0.75 * _speed);
   return shown.marker;
 }

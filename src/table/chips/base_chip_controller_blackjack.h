@@ -30,6 +30,7 @@ class BaseChipControllerBlackjack : public BaseChipController {
 
  private:
   struct DoubleUpMarker {
+    ChipItem* token = nullptr;
     Node marker;
     Node place;
   };
