@@ -1720,8 +1720,9 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
     BlackjackVariant variant;
     std::vector<Step> steps;
     std::vector<const char*> doubled;
-    // Where set, the dealer busts with this card and the hands are paid.
+    // Where set, the dealer busts with this card and this many hands are paid.
     const char* dealerBusts = nullptr;
+    long handsWon = 0;
   };
   const std::vector<Case> cases{
       {"four hands, each doubled",
@@ -1742,11 +1743,30 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
        BlackjackVariant::Standard,
        {{"2s 3c 2c 2d 2h 2s", {"split", "double", "double", "double", "double"}}},
        {"doubleSpot1"}},
+      {"four hands, each doubled, all paid",
+       BlackjackVariant::Standard,
+       {{"8s 8c", {"split"}},
+        {"3s 8s", {"split"}},
+        {"4s 4s", {"double", "stand"}},
+        {"3s 8s", {"double", "stand"}},
+        {"8s 8c", {"split"}},
+        {"2s 2s", {"double", "stand"}},
+        {"3c 3c", {"double"}}},
+       {"doubleSpot3", "doubleSpot4", "doubleSpot5", "doubleSpot6"},
+       "Ks",
+       4},
+      {"two hands, one redoubled three times, both paid",
+       BlackjackVariant::Standard,
+       {{"2s 3c 2c 2d 2h 2s", {"split", "double", "double", "double", "double", "stand"}}},
+       {"doubleSpot1"},
+       "Ks",
+       2},
       {"three hands, two doubled up and one doubled, all paid",
        BlackjackVariant::DoubleUp,
        {{"8s 8c", {"split"}}, {"3s 8s", {"split", "doubleup", "doubleup"}}, {"4d", {"double"}}},
        {"doubleSpot3", "doubleSpot4", "doubleSpot2"},
-       "Ks"},
+       "Ks",
+       3},
   };
   for (const Case& c : cases) {
     for (const auto& [width, height] :
@@ -1779,8 +1799,7 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
                  app.Tap("stand");
                  // Each hand's winnings have come once the last hand has been told its result.
                  const auto won = [&] {
-                   return std::ranges::count(app.Texts(), std::string("Win")) ==
-                          static_cast<long>(c.doubled.size());
+                   return std::ranges::count(app.Texts(), std::string("Win")) == c.handsWon;
                  };
                  SecondsUntil(app, won);
                  app.Wait(1.2 * BaseGameScene::Instance->GetGameSpeed());
