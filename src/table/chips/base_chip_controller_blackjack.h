@@ -43,6 +43,7 @@ class BaseChipControllerBlackjack : public BaseChipController {
     Node place;
   };
   BetSpot* SpotAt(const Node& place);
+  double ScaleAt(const Node& place);
   void MarkPlace(const Node& place) const;
 
   std::vector<FreeToken> _listFreeToken;

@@ -1708,8 +1708,9 @@ TEST(Spanish21SceneController, FadesABustedHandsSpot) {
 
 // Every stake that a split hand can hold stands in a place of its own, clear of the others, of the
 // cards, of the hands' names and of the rail, at every shape of window: a double between its own
-// hand and the next, a double up with its mark riding on its stack, redoubles on the double's
-// spot; and, once the dealer has bust, each hand's winnings beside its bet and its double.
+// hand and the next, a free double's token, a double up with its mark riding on its stack,
+// redoubles on the double's spot; and, once the dealer has bust, each hand's winnings beside its
+// bet and its double.
 TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
   struct Step {
     const char* cards;
@@ -1761,6 +1762,10 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
        {"doubleSpot1"},
        "Ks",
        2},
+      {"two hands, the first doubled free",
+       BlackjackVariant::FreeBetBlackjack,
+       {{"2s 3c", {"freesplit"}}, {"5d", {"freedouble"}}},
+       {"doubleSpot1"}},
       {"three hands, two doubled up and one doubled, all paid",
        BlackjackVariant::DoubleUp,
        {{"8s 8c", {"split"}}, {"3s 8s", {"split", "doubleup", "doubleup"}}, {"4d", {"double"}}},
