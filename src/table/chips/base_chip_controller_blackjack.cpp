@@ -24,8 +24,10 @@ Node BaseChipControllerBlackjack::AddFreeToken(Node place) {
   const Node token = free->token->GetNode();
   token.SetPosition(GetNode().Size() * 0.5 + OFF_TABLE);
   token.SetAlpha(1);
+  token.SetScale(1);
   token.SetActive(true);
   Move(token, PositionOf(place), _speed);
+  Scale(token, ScaleAt(place), _speed);
   if (BetSpot* spot = SpotAt(place)) spot->Include({free->token});
   MarkPlace(place);
   return token;
@@ -37,6 +39,7 @@ void BaseChipControllerBlackjack::MoveFreeTokens(Node from, Node to) {
     if (!kept.token->IsActive() || kept.place != from) continue;
     kept.place = to;
     Move(kept.token->GetNode(), PositionOf(to), _speed);
+    Scale(kept.token->GetNode(), ScaleAt(to), _speed);
     if (spot) spot->Include({kept.token});
   }
   MarkPlace(from);
@@ -48,6 +51,12 @@ BetSpot* BaseChipControllerBlackjack::SpotAt(const Node& place) {
     if (spot.Place() == place) return &spot;
   }
   return nullptr;
+}
+
+// A token on a small spot is drawn no larger than the spot's chips.
+double BaseChipControllerBlackjack::ScaleAt(const Node& place) {
+  const BetSpot* spot = SpotAt(place);
+  return spot ? std::min(1.0, spot->Room() / ChipMover::CHIP_SIZE) : 1.0;
 }
 
 // A spot that is printed only while something lies on it shows for a token too.
@@ -76,11 +85,20 @@ void BaseChipControllerBlackjack::MoveChipSurrender(const Spots& spots) {
 
 Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
   DoubleUpMarker& shown = _listDoubleUpToken[pot];
-  if (!shown.marker) shown.marker = MakeToken("Chip/doubleUp").GetNode();
+  if (!shown.token) {
+    shown.token = &MakeToken("Chip/doubleUp");
+    shown.marker = shown.token->GetNode();
+  }
   shown.place = place;
-  shown.marker.SetPosition(PositionOf(place) + DOUBLE_UP_OFFSET);
   shown.marker.SetActive(true);
   shown.marker.SetAlpha(0);
+  // It rides on the double's stack at the stack's size, also as winnings come in beside it.
+  BetSpot* spot = SpotAt(place);
+  if (spot) {
+    spot->Crown(shown.token);
+  } else {
+    shown.marker.SetPosition(PositionOf(place) + DOUBLE_UP_OFFSET);
+  }
   Fade(shown.marker, 1, 0.75 * _speed);
   return shown.marker;
 }

@@ -30,6 +30,7 @@ class BaseChipControllerBlackjack : public BaseChipController {
 
  private:
   struct DoubleUpMarker {
+    ChipItem* token = nullptr;
     Node marker;
     Node place;
   };
@@ -42,6 +43,7 @@ class BaseChipControllerBlackjack : public BaseChipController {
     Node place;
   };
   BetSpot* SpotAt(const Node& place);
+  double ScaleAt(const Node& place);
   void MarkPlace(const Node& place) const;
 
   std::vector<FreeToken> _listFreeToken;

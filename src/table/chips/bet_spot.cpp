@@ -156,6 +156,30 @@ void BetSpot::Include(const ChipList& chips) {
   Append(_winnings, chips);
 }
 
+void BetSpot::Crown(ChipItem* token) {
+  _crown = token;
+  if (_crown) RideCrown(Poses());
+}
+
+void BetSpot::RideCrown(const std::vector<ChipPose>& poses, double delay,
+                        const std::optional<FlightPace>& pace) {
+  if (!_crown) return;
+  // While the stake's chips are still landing, it waits over the foot of the spot's first pile.
+  const bool landing = _stake.empty() || poses.empty();
+  const Vec2 centre = _mover.PositionOf(_place) +
+                      Vec2{_place.Get("chipsDx").AsDouble(), -_place.Get("chipsDy").AsDouble()};
+  const std::vector<ChipPose> foot = landing
+                                         ? ChipMover::LayRow(centre, Room(), {1}, Largest({1}),
+                                                             _place.Get("shrinkCentred").AsBool())
+                                         : std::vector<ChipPose>{};
+  // It stands where the pile's next chip would, or on its top chip where the pile is full.
+  const size_t first = landing ? 1 : _stakeHeights.empty() ? _stake.size() : _stakeHeights.front();
+  const size_t height = landing ? 1 : std::clamp<size_t>(first, 1, poses.size());
+  const ChipPose& top = landing ? foot.front() : poses[height - 1];
+  const double rise = height < ChipMover::MAX_CHIP_PER_POS ? ChipMover::CHIP_RISE * top.scale : 0;
+  _mover.Ride(*_crown, {.at = top.at + Vec2{0, rise}, .scale = top.scale}, delay, pace);
+}
+
 void BetSpot::Restack(bool oneByOne) {
   _mover.Remove(std::exchange(_stake, {}));
   _stakeHeights.clear();
@@ -183,10 +207,12 @@ void BetSpot::Restack(bool oneByOne) {
   } else {
     _mover.SetTo(all, poses);
   }
+  RideCrown(poses);
   ShowPileHeight(poses);
 }
 
 ChipList BetSpot::Take() {
+  _crown = nullptr;
   _restack.Stop();
   for (Task& landing : _landings) landing.Stop();
   _landings.clear();
@@ -398,6 +424,7 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
     together.sounds = together.sounds && together.throttled;
     _mover.FlyTo(shifting, shiftTo, delay, together, makingRoom);
   }
+  RideCrown(poses, delay, flight);
   ShowPileHeight(poses);
   return time;
 }

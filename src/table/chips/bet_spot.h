@@ -45,6 +45,10 @@ class BetSpot : public Owner {
   void KeepStackPlaces(size_t count);
   // Counts chips that lie elsewhere as this bet's, so that they leave with it.
   void Include(const ChipList& chips);
+  // Lays a token, such as the mark of a doubled-up stake, on top of the stake's first pile, and
+  // keeps it there at the pile's size wherever the pile is moved, as when winnings come in beside
+  // it. It is not one of the bet's chips: it stays out of what `Take` hands over, and comes off.
+  void Crown(ChipItem* token);
   // Shows the stake afresh, in piles of its total: at once, or a chip at a time.
   void Restack(bool oneByOne = false);
   // Writes no amount under the spot: its amount is another bet's, or the table writes none there.
@@ -98,6 +102,10 @@ class BetSpot : public Owner {
   int WinColumns() const;
   // Tells the spot how tall its tallest pile stands, so that its lettering can keep clear of it.
   void ShowPileHeight(const std::vector<ChipPose>& poses);
+  // Sends the token on the stake to the top of its first pile, as the stake's chips are sent to
+  // `poses`: at once, or at `pace` after `delay`.
+  void RideCrown(const std::vector<ChipPose>& poses, double delay = 0,
+                 const std::optional<FlightPace>& pace = {});
 
   Node _place;
   ChipMover& _mover;
@@ -110,6 +118,7 @@ class BetSpot : public Owner {
   // as one pile.
   std::vector<size_t> _paidHeights;
   ChipList _winnings;
+  ChipItem* _crown = nullptr;
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
   // How much later than the first stack each chip of stacks laid one after another sets off, until

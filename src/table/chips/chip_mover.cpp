@@ -14,7 +14,7 @@ namespace quenby {
 namespace {
 
 // Each chip stands this far above the one below, so that every rim shows.
-constexpr double CHIP_RISE = 5;
+constexpr double CHIP_RISE = ChipMover::CHIP_RISE;
 // A full stack, bottom edge to top, and the baseline that centres it.
 constexpr double STACK_HEIGHT =
     ChipMover::CHIP_SIZE + CHIP_RISE * (ChipMover::MAX_CHIP_PER_POS - 1);
@@ -175,6 +175,20 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     }
   }
   return delay * _speed + FlightTime(chips.size(), pace);
+}
+
+void ChipMover::Ride(ChipItem& token, const ChipPose& pose, double delay,
+                     const std::optional<FlightPace>& pace) {
+  const Node node = token.GetNode();
+  if (!pace) {
+    node.SetPosition(pose.at);
+    node.SetScale(pose.scale);
+    return;
+  }
+  const double start = pace->before + delay * _speed;
+  const double time = TIME_CHIP_MOVE * pace->flightScale * _speed;
+  Scale(node, pose.scale, time).Delay(start);
+  Move(node, pose.at, time).Delay(start);
 }
 
 void ChipMover::LayOut(const ChipList& chips, Vec2 from) {

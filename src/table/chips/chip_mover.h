@@ -91,6 +91,8 @@ class ChipMover : public BaseUiController {
   static constexpr size_t MAX_CHIP_PER_PILE = MAX_STACKS * MAX_CHIP_PER_POS;
   // A chip's width on the stage, as ChipItem.qml draws it.
   static constexpr double CHIP_SIZE = 88;
+  // How far each chip of a pile stands above the one below it, at full size.
+  static constexpr double CHIP_RISE = 5;
   // Room for a pile at full size.
   static constexpr double FULL_ROOM = MAX_STACKS * CHIP_SIZE;
 
@@ -170,6 +172,10 @@ class ChipMover : public BaseUiController {
   // `unheard` keep their turn but make no sound. Returns the seconds that takes.
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
                const FlightPace& pace = {}, const std::set<const ChipItem*>& unheard = {});
+  // Sends a token that rides on a pile to its place there: at once, or as the pile's chips fly at
+  // `pace` after `delay`. It is silent and keeps its own fade and layer.
+  void Ride(ChipItem& token, const ChipPose& pose, double delay = 0,
+            const std::optional<FlightPace>& pace = {});
   // Lays chips out at `from`, as a bet from the player's hand: they are out of sight until they
   // fly, and then stand there in full sight until they set off.
   void LayOut(const ChipList& chips, Vec2 from);

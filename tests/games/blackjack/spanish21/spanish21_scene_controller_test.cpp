@@ -1706,37 +1706,116 @@ TEST(Spanish21SceneController, FadesABustedHandsSpot) {
   });
 }
 
-// Four split hands, each doubled: every double's stake stands between its own hand and the next,
-// its name and stake clear of the hands' spots and names and on the felt, at every shape of
-// window.
+// Every stake that a split hand can hold stands in a place of its own, clear of the others, of the
+// cards, of the hands' names and of the rail, at every shape of window: a double between its own
+// hand and the next, a free double's token, a double up with its mark riding on its stack,
+// redoubles on the double's spot; and, once the dealer has bust, each hand's winnings beside its
+// bet and its double.
 TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
-  for (const auto& [width, height] :
-       {std::pair(1920, 1080), std::pair(1440, 1080), std::pair(2400, 1080)}) {
-    const lab::TempFolder data;
-    RunApp({.table = "Spanish21", .dataFolder = data.Path(), .width = width, .height = height},
-           [&](lab::Driver& app) {
-             app.SetBankroll(1000);
-             DealAfterTheBets(app, "9d 7c 8s 8h");
-             app.Play({"nobust"});
-             const auto then = [&](const char* cards, std::initializer_list<std::string> taps) {
-               app.Cards(Ids(cards));
-               app.Play(taps);
-             };
-             then("8s 8c", {"split"});
-             then("3s 8s", {"split"});
-             then("4s 4s", {"double", "stand"});
-             then("3s 8s", {"double", "stand"});
-             then("8s 8c", {"split"});
-             then("2s 2s", {"double", "stand"});
-             then("3c 3c", {"double"});
-             for (const char* spot : {"doubleSpot3", "doubleSpot4", "doubleSpot5", "doubleSpot6"}) {
-               ASSERT_GT(ChipsOn(spot), 0) << spot << " " << width;
-             }
-             EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << width;
-             EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty()) << width;
-             EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << width;
-             EXPECT_THAT(lab::FindFeltFaults().chipsOverlapping, testing::IsEmpty()) << width;
-           });
+  struct Step {
+    const char* cards;
+    std::vector<std::string> taps;
+  };
+  struct Case {
+    const char* name;
+    BlackjackVariant variant;
+    std::vector<Step> steps;
+    std::vector<const char*> doubled;
+    // Where set, the dealer busts with this card and this many hands are paid.
+    const char* dealerBusts = nullptr;
+    long handsWon = 0;
+  };
+  const std::vector<Case> cases{
+      {"four hands, each doubled",
+       BlackjackVariant::Standard,
+       {{"8s 8c", {"split"}},
+        {"3s 8s", {"split"}},
+        {"4s 4s", {"double", "stand"}},
+        {"3s 8s", {"double", "stand"}},
+        {"8s 8c", {"split"}},
+        {"2s 2s", {"double", "stand"}},
+        {"3c 3c", {"double"}}},
+       {"doubleSpot3", "doubleSpot4", "doubleSpot5", "doubleSpot6"}},
+      {"three hands: a double, then a double up beside it",
+       BlackjackVariant::DoubleUp,
+       {{"8s 8c", {"split"}}, {"3s 8s", {"split"}}, {"4s", {"double", "stand", "doubleup"}}},
+       {"doubleSpot3", "doubleSpot4"}},
+      {"two hands, one redoubled three times",
+       BlackjackVariant::Standard,
+       {{"2s 3c 2c 2d 2h 2s", {"split", "double", "double", "double", "double"}}},
+       {"doubleSpot1"}},
+      {"four hands, each doubled, all paid",
+       BlackjackVariant::Standard,
+       {{"8s 8c", {"split"}},
+        {"3s 8s", {"split"}},
+        {"4s 4s", {"double", "stand"}},
+        {"3s 8s", {"double", "stand"}},
+        {"8s 8c", {"split"}},
+        {"2s 2s", {"double", "stand"}},
+        {"3c 3c", {"double"}}},
+       {"doubleSpot3", "doubleSpot4", "doubleSpot5", "doubleSpot6"},
+       "Ks",
+       4},
+      {"two hands, one redoubled three times, both paid",
+       BlackjackVariant::Standard,
+       {{"2s 3c 2c 2d 2h 2s", {"split", "double", "double", "double", "double", "stand"}}},
+       {"doubleSpot1"},
+       "Ks",
+       2},
+      {"two hands, the first doubled free",
+       BlackjackVariant::FreeBetBlackjack,
+       {{"2s 3c", {"freesplit"}}, {"5d", {"freedouble"}}},
+       {"doubleSpot1"}},
+      {"three hands, two doubled up and one doubled, all paid",
+       BlackjackVariant::DoubleUp,
+       {{"8s 8c", {"split"}}, {"3s 8s", {"split", "doubleup", "doubleup"}}, {"4d", {"double"}}},
+       {"doubleSpot3", "doubleSpot4", "doubleSpot2"},
+       "Ks",
+       3},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [width, height] :
+         {std::pair(1920, 1080), std::pair(1440, 1080), std::pair(2400, 1080),
+          std::pair(1280, 1024), std::pair(1080, 1920)}) {
+      const lab::TempFolder data;
+      PrepareStore(data, [&](Store& store) {
+        store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(c.variant));
+        store.SetInt(PlayerPrefKey::Spanish21RedoubleCount, 3);
+      });
+      RunApp({.table = "Spanish21", .dataFolder = data.Path(), .width = width, .height = height},
+             [&](lab::Driver& app) {
+               const std::string where = std::string(c.name) + " at " + std::to_string(width) +
+                                         "x" + std::to_string(height);
+               app.SetBankroll(1000);
+               // The dealer stands on 15 where Double Up stands on 16.
+               app.Cards(Ids(c.dealerBusts ? "9d 6c 8s 8h" : "9d 7c 8s 8h"));
+               app.Play({"chip2", "ok"});
+               while (app.CanTap("noBet") || app.CanTap("nobust")) {
+                 app.Play({app.CanTap("noBet") ? "noBet" : "nobust"});
+               }
+               for (const Step& step : c.steps) {
+                 app.Cards(Ids(step.cards));
+                 for (const std::string& tap : step.taps) app.Play({tap});
+               }
+               for (const char* spot : c.doubled)
+                 ASSERT_GT(ChipsOn(spot), 0) << spot << " " << where;
+               if (c.dealerBusts) {
+                 app.Cards(Ids(std::string(c.dealerBusts) + " " + c.dealerBusts));
+                 app.Tap("stand");
+                 // Each hand's winnings have come once the last hand has been told its result.
+                 const auto won = [&] {
+                   return std::ranges::count(app.Texts(), std::string("Win")) == c.handsWon;
+                 };
+                 SecondsUntil(app, won);
+                 app.Wait(1.2 * BaseGameScene::Instance->GetGameSpeed());
+                 ASSERT_TRUE(won()) << where;
+               }
+               EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::FindFeltFaults().chipsOverlapping, testing::IsEmpty()) << where;
+             });
+    }
   }
 }
 
