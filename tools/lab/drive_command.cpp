@@ -86,7 +86,8 @@ Value::Map Obey(Driver& app, Ear& ear, const Words& words) {
             {"names", NamesOnCards()},
             {"words", WordsOnTheTable()},
             {"footprints", ChipsOffTheirSpots()},
-            {"spots", CardsOnSpots()}};
+            {"spots", CardsOnSpots()},
+            {"underPays", SpotWordsUnderPays()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},
