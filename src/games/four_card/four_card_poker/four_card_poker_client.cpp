@@ -80,9 +80,7 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
   // The ante and the raise stay on the bet panel until the hand's bonus has been told.
   HoldOnPanel(MAIN_BETS);
   // The variant is applied and the entry buttons come a frame in, a frame before the chips' pause;
-  // the ante is lit with the chips. The table looks the stored variant from its first frame.
-  ShowVariant();
-  ShowPays();
+  // the ante is lit with the chips.
   _opening.framesFirst = 1;
   _opening.framesAfterOpening = 1;
   _opening.opensFirst = true;
@@ -129,6 +127,11 @@ void FourCardPokerClient::ExecuteChangeVariant() {
   TakeBackBets({AceUp, AceBaby, Prime, SixCard, PocketPair});
   ShowVariant();
   _payoutPanel.ScrollToTop();
+}
+
+void FourCardPokerClient::ShowVariantLook() {
+  ShowVariant();
+  ShowPays();
 }
 
 void FourCardPokerClient::ShowVariant() {

@@ -15,6 +15,7 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
  private:
   BettingPlan GetBettingPlan() const override;
   void ExecuteChangeVariant() override;
+  void ShowVariantLook() override;
   // The variant's name, motto, spots and pay rows.
   void ShowVariant();
   void ApplyOptions() override;
