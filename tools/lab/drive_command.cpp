@@ -1,15 +1,19 @@
 // `drive`: works the app by commands read from standard input, answering each with one line.
 #include <algorithm>
+#include <charconv>
 #include <iostream>
+#include <optional>
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/file_store.h"
 #include "engine/ui/audio.h"
 #include "lab/arguments.h"
 #include "lab/commands.h"
 #include "lab/driver.h"
 #include "lab/json.h"
 #include "lab/screen.h"
+#include "lab/temp_folder.h"
 
 namespace quenby::lab {
 namespace {
@@ -82,7 +86,8 @@ Value::Map Obey(Driver& app, Ear& ear, const Words& words) {
             {"names", NamesOnCards()},
             {"words", WordsOnTheTable()},
             {"footprints", ChipsOffTheirSpots()},
-            {"spots", CardsOnSpots()}};
+            {"spots", CardsOnSpots()},
+            {"underPays", SpotWordsUnderPays()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},
@@ -123,15 +128,32 @@ Value::Map Obey(Driver& app, Ear& ear, const Words& words) {
 }  // namespace
 
 int DriveCommand(const Words& words) {
-  const Arguments arguments(words, 0, {"table", "game", "size", "cloud"}, {"dev"});
+  const Arguments arguments(words, 0, {"table", "game", "size", "cloud", "set"}, {"dev"});
   if (arguments.Has("table") && arguments.Has("game")) {
     throw UsageError("--table and --game do not go together");
   }
   const Words size = Split(arguments.Get("size", "1920x1080"), 'x');
   if (size.size() != 2) throw UsageError("--size takes WIDTHxHEIGHT");
+  // Settings stored before the app starts, as a player's earlier visits would have left them.
+  const auto settings = arguments.Pairs("set");
+  std::optional<TempFolder> fresh;
+  std::string dataFolder = arguments.Get("data");
+  if (!settings.empty()) {
+    if (dataFolder.empty()) dataFolder = fresh.emplace().Path();
+    FileStore store(dataFolder);
+    for (const auto& [key, text] : settings) {
+      const std::string value =
+          text == "true" || text == "false" ? std::to_string(text == "true") : text;
+      int number = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+      error == std::errc() && end == value.data() + value.size() ? store.SetInt(key, number)
+                                                                 : store.SetString(key, value);
+    }
+    if (!store.Flush()) throw std::runtime_error("the settings could not be stored");
+  }
   Driver app({.table = arguments.Get("table"),
               .game = arguments.Get("game"),
-              .dataFolder = arguments.Get("data"),
+              .dataFolder = dataFolder,
               .cloudUrl = arguments.Get("cloud"),
               .dev = arguments.Has("dev"),
               .width = static_cast<int>(ToInteger(size[0], 16, MAX_PIXELS)),

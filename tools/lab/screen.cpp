@@ -814,6 +814,39 @@ std::vector<std::string> CaptionsOnSpots() {
   return found;
 }
 
+std::vector<std::string> SpotWordsUnderPays() {
+  const std::vector<Control> controls = VisibleControls();
+  const auto list = std::ranges::find(controls, std::string("payList"), &Control::name);
+  if (list == controls.end()) return {};
+  // The plate that the list is drawn on, as far as the list shows, and the few pixels beside it
+  // where its border would cut into the letters.
+  const QQuickItem* plate = NodeState::ItemOf(list->node)->parentItem();
+  const QRectF listed(list->x, list->y, list->width, list->height);
+  const QRectF drawn = plate->mapRectToScene(plate->boundingRect());
+  constexpr double BORDER = 6;
+  const QRectF pays(drawn.left(), listed.top(), drawn.width() + BORDER, listed.height());
+  std::vector<std::string> found;
+  for (const Shown& ring : Collect(Display::Window().contentItem(), IsSpotRing)) {
+    if (!ring.visible) continue;
+    for (const Shown& word : Collect(ring.item, IsText)) {
+      const std::string text = TextOf(word.item);
+      if (!word.visible || text.empty()) continue;
+      // What the letters take, not the whole line the text may be given.
+      const double inked =
+          std::min(word.rect.width(), word.item->property("contentWidth").toDouble() *
+                                          word.rect.width() / word.item->width());
+      const QRectF letters(word.rect.center().x() - inked / 2, word.rect.top(), inked,
+                           word.rect.height());
+      const QRectF shared = letters & pays;
+      if (shared.width() > EDGE && shared.height() > EDGE) {
+        found.push_back("\"" + text + "\" at " + Describe(letters) + " under the pay list at " +
+                        Describe(pays));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> CardsOnSpots() {
   QQuickItem* root = Display::Window().contentItem();
   std::vector<Shown> cards;

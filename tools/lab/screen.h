@@ -68,6 +68,9 @@ std::vector<std::string> CardsOnTrays();
 // A spot part of the way through fading in or out, as one hand's marking gives way to another's,
 // is passing and counts for neither.
 std::vector<std::string> CaptionsOnSpots();
+// Each visible word written with a bet spot, its name or its stake, that lies under the open pay
+// list or against its edge, as which words and where.
+std::vector<std::string> SpotWordsUnderPays();
 // Each visible card that lies on the ring of a visible bet spot or on a word written with it, its
 // name or its stake, as where and on which spot.
 std::vector<std::string> CardsOnSpots();

@@ -117,7 +117,7 @@ void BaseGameScene::OnStart() {
   AddCommonListeners();
   if (_baseJackPotPanel) _baseJackPotPanel->Init();
   OnSpeedPanelValueChanged();
-  if (!_opening.variantAfterFirstFrames) ApplyVariantAndOptions();
+  _opening.variantAfterFirstFrames ? ShowVariantLook() : ApplyVariantAndOptions();
   AfterRealtime(0.3, [this] { CheckConfig(); });
   AfterRealtime(0.71, [this] { FinishStart(); });
   AnimOpening();

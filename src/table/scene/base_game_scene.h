@@ -96,7 +96,8 @@ class BaseGameScene : public View, private RoundListener {
     // Otherwise it starts this long after the opening's last step, in plain seconds.
     double beforeClock = 0;
     // The variant and the options are applied once the first frames have passed, with a table
-    // that opens first, rather than as the scene starts.
+    // that opens first, rather than as the scene starts. The table shows the stored variant's
+    // look meanwhile (`ShowVariantLook`).
     bool variantAfterFirstFrames = false;
     // When the trail first marks the spot that betting opens on: as betting opens, or ahead of
     // it, as the table starts, with the chip bar or with the money.
@@ -116,6 +117,9 @@ class BaseGameScene : public View, private RoundListener {
   }
   // At the opening, and between hands when the player has chosen another variant.
   virtual void ExecuteChangeVariant() {}
+  // What a table that applies its variant a few frames in shows of it from the first frame: its
+  // name, spots and pay rows, so that nothing of another variant shows meanwhile.
+  virtual void ShowVariantLook() {}
   // After that, and whenever an option changes, even during a hand: hand them to engine and views.
   virtual void ApplyOptions() {}
   // Whether a change now waits for the end of the hand, so that a bet which is already paid is

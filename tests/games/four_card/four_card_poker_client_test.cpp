@@ -133,8 +133,8 @@ TEST(FourCardPokerClient, ShowsNoChipUntilItsChipsAreBuilt) {
   });
 }
 
-// The chosen variant's name, motto and pay rows come a frame into the opening with the entry
-// buttons, not as the scene starts.
+// The chosen variant is applied a frame into the opening, with the entry buttons; its name, motto
+// and spots are there from the first frame, so the table never shows another variant meanwhile.
 TEST(FourCardPokerClient, AppliesItsVariantWithItsButtons) {
   const lab::TempFolder data;
   PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, 1); });
@@ -145,9 +145,10 @@ TEST(FourCardPokerClient, AppliesItsVariantWithItsButtons) {
     const auto variant = [] { return BaseGameScene::Instance->GetNode().Get("variant").AsInt(); };
     long frames = 0;
     for (; frames < 60 && !app.CanTap("lastBet"); ++frames) {
-      EXPECT_EQ(variant(), 0) << frames;
+      EXPECT_EQ(variant(), 1) << frames;
       app.Wait(1.0 / 60);
     }
+    EXPECT_GE(frames, 1) << "the buttons wait for the variant";
     EXPECT_EQ(variant(), 1);
   });
 }

@@ -66,6 +66,7 @@ std::vector<std::string> Overlaps() {
   for (std::string& name : lab::NamesOnCards()) found.push_back(std::move(name));
   for (std::string& words : lab::WordsOnTheTable()) found.push_back(std::move(words));
   for (std::string& chip : lab::ChipsOffTheirSpots()) found.push_back(std::move(chip));
+  for (std::string& words : lab::SpotWordsUnderPays()) found.push_back(std::move(words));
   return found;
 }
 

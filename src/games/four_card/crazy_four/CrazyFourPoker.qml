@@ -23,8 +23,8 @@ HoldemTable {
     // A spot's stake is written under its name, and the spot below it stands clear of that line.
     // Each side bet's winnings have a row of their own, clear of the cards: Queen Up's at the left
     // above its spot, the Super Bonus's at the end of the lettering, left of the six-card bonus's.
-    BonusSpot { id: queenUpSpot; at: Qt.point(430, 470); text: "Queen Up"; side: true; winFelt: Qt.rect(370, 300, 240, 90) }
-    BonusSpot { id: sixCardSpot; at: Qt.point(430, 660); text: "Six Card"; side: true; winFelt: table.winArea }
+    BonusSpot { id: queenUpSpot; at: Qt.point(440, 470); text: "Queen Up"; side: true; winFelt: Qt.rect(380, 300, 240, 90) }
+    BonusSpot { id: sixCardSpot; at: Qt.point(440, 660); text: "Six Card"; side: true; winFelt: table.winArea }
 
     BonusSpot { id: superBonusSpot; at: Qt.point(1490, 500); text: "Super Bonus"; winFelt: Qt.rect(1290, 320, 270, 90) }
     BetSpot { id: anteSpot; at: Qt.point(1490, 695); text: "Ante" }

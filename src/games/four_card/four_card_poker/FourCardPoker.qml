@@ -29,11 +29,11 @@ HoldemTable {
 
     // The side bets at the left are told one after another, each gone before the next: their
     // winnings share a row above them.
-    readonly property rect sideWinFelt: Qt.rect(385, 300, 220, 90)
+    readonly property rect sideWinFelt: Qt.rect(395, 300, 220, 90)
 
-    BonusSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0; winFelt: table.sideWinFelt }
-    BonusSpot { id: aceBabySpot; at: Qt.point(430, 500); text: "Ace Baby"; side: true; visible: table.variant === 1; winFelt: table.sideWinFelt }
-    BonusSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1; winFelt: table.sideWinFelt }
+    BonusSpot { id: aceUpSpot; at: Qt.point(440, 600); text: "Ace Up"; side: true; visible: table.variant === 0; winFelt: table.sideWinFelt }
+    BonusSpot { id: aceBabySpot; at: Qt.point(440, 500); text: "Ace Baby"; side: true; visible: table.variant === 1; winFelt: table.sideWinFelt }
+    BonusSpot { id: primeSpot; at: Qt.point(440, 690); text: "Prime"; side: true; visible: table.variant === 1; winFelt: table.sideWinFelt }
     BonusSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple; winFelt: table.winArea }
     BonusSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple; winFelt: table.sideWinFelt }
 

@@ -79,8 +79,8 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
   Pace({&_cardController});
   // The ante and the raise stay on the bet panel until the hand's bonus has been told.
   HoldOnPanel(MAIN_BETS);
-  // The variant's name, motto and pay rows and the entry buttons come a frame in, a frame before
-  // the chips' pause; the ante is lit with the chips.
+  // The variant is applied and the entry buttons come a frame in, a frame before the chips' pause;
+  // the ante is lit with the chips.
   _opening.framesFirst = 1;
   _opening.framesAfterOpening = 1;
   _opening.opensFirst = true;
@@ -125,12 +125,21 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
 // The side bets laid go back to the player, as each variant offers its own; the ante stays.
 void FourCardPokerClient::ExecuteChangeVariant() {
   TakeBackBets({AceUp, AceBaby, Prime, SixCard, PocketPair});
+  ShowVariant();
+  _payoutPanel.ScrollToTop();
+}
+
+void FourCardPokerClient::ShowVariantLook() {
+  ShowVariant();
+  ShowPays();
+}
+
+void FourCardPokerClient::ShowVariant() {
   const auto& texts = VARIANT_TEXTS[static_cast<int>(Variant())];
   _playingPanel.SetNewGameName(texts.title);
   GetNode().Set("motto", texts.motto);
   GetNode().Set("variant", static_cast<int>(Variant()));
   _payoutTable.ChangeVariant(Variant());
-  _payoutPanel.ScrollToTop();
 }
 
 // No Flop Pineapple plays for no jackpot, whatever the option says.
@@ -145,9 +154,13 @@ void FourCardPokerClient::ApplyOptions() {
   _server.SetAceUpPays(aceUpPays);
   _server.SetAceBabyPays(aceBabyPays);
   _server.SetSixCardPays(sixCardPays);
-  _payoutTable.aceUp.SetPays(aceUpPays);
-  _payoutTable.aceBaby.SetPays(aceBabyPays);
-  _payoutTable.sixCard.SetPays(sixCardPays);
+  ShowPays();
+}
+
+void FourCardPokerClient::ShowPays() {
+  _payoutTable.aceUp.SetPays(FourCardOptions::AceUpPays().Chosen());
+  _payoutTable.aceBaby.SetPays(FourCardOptions::AceBabyPays().Chosen());
+  _payoutTable.sixCard.SetPays(SharedOptions::SixCardPays().Chosen());
 }
 
 void FourCardPokerClient::RequestStartGame(const Stakes& stakes) {

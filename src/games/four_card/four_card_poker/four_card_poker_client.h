@@ -15,7 +15,12 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
  private:
   BettingPlan GetBettingPlan() const override;
   void ExecuteChangeVariant() override;
+  void ShowVariantLook() override;
+  // The variant's name, motto, spots and pay rows.
+  void ShowVariant();
   void ApplyOptions() override;
+  // The pay rows of the options chosen.
+  void ShowPays();
   bool OffersJackpot() const override;
   void RequestStartGame(const Stakes& stakes) override;
 
