@@ -967,5 +967,32 @@ TEST(HighCardFlushSceneController, TheSecondChanceNamesItsRunInPlaceOfThePlayers
       STRAIGHT_TAB);
 }
 
+// A fold takes the ante to the dealer, but a Second Chance still to be told stays on its spot until
+// its own result sends it home or away.
+TEST(HighCardFlushSceneController, AFoldLeavesTheSecondChanceOnItsSpotUntilItIsTold) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Settle();
+        ASSERT_FALSE(StacksWithin("secondChanceSpot").empty());
+        app.Tap("fold");
+        const auto told = [&app] {
+          return app.Shows("Lost Second Chance") ||
+                 std::ranges::any_of(app.Texts(), [](const std::string& text) {
+                   return text.find(" cards straight flush +") != std::string::npos;
+                 });
+        };
+        int framesBare = 0;
+        for (double waited = 0; !told() && waited < 30; waited += 0.05) {
+          if (StacksWithin("secondChanceSpot").empty()) ++framesBare;
+          app.Wait(0.05);
+        }
+        EXPECT_TRUE(told());
+        EXPECT_EQ(framesBare, 0);
+        EXPECT_TRUE(StacksWithin("anteSpot").empty());
+      },
+      STRAIGHT_TAB);
+}
+
 }  // namespace
 }  // namespace quenby
