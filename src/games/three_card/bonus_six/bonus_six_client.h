@@ -20,7 +20,6 @@ class BonusSixClient : public SpotTableScene, private BonusSixServer::Client {
   // Every hand takes part, as the table has no options.
   bool OffersJackpot() const override { return true; }
   void RequestStartGame(const Stakes& stakes) override;
-  Decimal GetUntestedStakes() const override;
   Decimal GetTotalBet() const override;
 
   Sequence HandleStartGame(CardIds listCard, bool isInsured) override;
