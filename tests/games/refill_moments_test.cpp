@@ -59,6 +59,9 @@ TEST(RefillMoments, OKBringsTheRefillToTheBalanceAndCancelLeavesTheMomentAsItWas
       {"Boston5", {"chip3", "ok", "noBet"}, 3, "raise"},
       {"RedDog", {"chip3", "deal"}, 3, "raise", "2s 9h 6s"},
       {"BlackJack", {"chip3", "ok", "noBet"}, 3, "split", "8s 8h 5d 9c 2s 3h"},
+      {"ThreeCardRummy", {"chip3", "ok", "noBet"}, 3, "raise"},
+      {"BonusSix", {"chip3", "deal", "noBet"}, 3, "bet"},
+      {"BonusSix", {"chip3", "deal", "enterBet", "bet", "bet"}, 3, "buy", "5s 5c 9d 2h Jd Kc"},
   };
   for (const auto& [table, before, bankroll, tap, cards] : CASES) {
     for (const int refills : {20, 0}) {
@@ -102,6 +105,52 @@ TEST(RefillMoments, OKBringsTheRefillToTheBalanceAndCancelLeavesTheMomentAsItWas
         EXPECT_TRUE(app.CanTap(tap));
       });
     }
+  }
+}
+
+// A raise or a card bet is taken only while the bankroll covers all that it costs, a card bet's
+// jackpot bet too: a chip short, it is refused and the wallet keeps what it had; with just enough,
+// it is taken and leaves the bankroll at nothing, never below.
+TEST(RefillMoments, ARaiseOrACardBetNeverTakesTheBankrollBelowNothing) {
+  const struct {
+    const char* table;
+    std::vector<std::string> before;
+    const char* tap;
+    Decimal cost;
+    const char* cards = "";
+  } CASES[] = {
+      {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, "raise", 25},
+      {"BonusSix", {"chip3", "deal", "noBet"}, "bet", 25 + 2},
+      {"BonusSix", {"chip3", "deal", "noBet", "bet"}, "bet", 25 + 2},
+      {"BonusSix", {"chip3", "deal", "enterBet", "bet", "bet"}, "buy", 25, "5s 5c 9d 2h Jd Kc"},
+  };
+  for (const auto& [table, before, tap, cost, cards] : CASES) {
+    SCOPED_TRACE(std::string(table) + " " + tap + " after " + std::to_string(before.size()));
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.Settle();
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      for (const std::string& step : before) {
+        app.Tap(step);
+        app.Settle();
+      }
+      UserController::GetInstance().SetTimeRefillMoney(0);
+      app.SetBankroll(cost - 1);
+      app.Wait(1);
+      app.Tap(tap);
+      app.Wait(1);
+      ASSERT_TRUE(app.CanTap("dialogCancel"));
+      app.Tap("dialogCancel");
+      app.Wait(1);
+      EXPECT_EQ(app.Bankroll(), cost - 1);
+      ASSERT_TRUE(app.CanTap(tap));
+
+      app.SetBankroll(cost);
+      app.Wait(1);
+      app.Tap(tap);
+      EXPECT_FALSE(app.CanTap("dialogOk"));
+      EXPECT_EQ(app.Bankroll(), 0);
+    });
   }
 }
 

@@ -87,12 +87,6 @@ void CheckNames(const std::vector<Control>& controls) {
   if (const auto faults = NameFaults(controls); !faults.empty()) throw Failure(faults.front());
 }
 
-// Below that, a table may go as deep as the stakes that its rules took untested in the last hand.
-Decimal OverdraftBound(Decimal deepest) {
-  const auto table = BaseGameScene::Instance;
-  return deepest - (table ? table->GetUntestedStakes() : Decimal());
-}
-
 // At rest, mid-hand too, no card, seat or chip may hide the words printed on the felt, no chip a
 // card or another pile, no hand's result the cards, the trays, the lettering or a hand's name, and
 // no chip may stand away from its bet.
@@ -127,14 +121,14 @@ SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed
   const auto checkOverdraft = [&] {
     const auto table = BaseGameScene::Instance;
     if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene || !table) {
-      return overdraft.Check(app.Bankroll(), OverdraftBound(deepest));
+      return overdraft.Check(app.Bankroll(), deepest);
     }
     if (!table->IsGamePlaying() && app.Bankroll() >= 0) {
       startMoney = app.Money();
       startBankroll = app.Bankroll();
       deepest = DEEPEST_OVERDRAFT - deeper->second * startBankroll;
     }
-    overdraft.Check(startBankroll + app.Money() - startMoney, OverdraftBound(deepest));
+    overdraft.Check(startBankroll + app.Money() - startMoney, deepest);
   };
   RestlessPlayer player(app, scene, seed,
                         {.onFrame = checkOverdraft,

@@ -45,9 +45,6 @@ class BaseGameScene : public View, private RoundListener {
   int GetGameVariant() const;
   // Chips that lie on the felt before the deal, and are still in the bankroll.
   virtual Decimal GetLaidBet() const { return 0; }
-  // What the last hand staked whatever the bankroll held, as a table may whose rules take a raise
-  // untested: how far that hand may have left the bankroll below 0.
-  virtual Decimal GetUntestedStakes() const { return 0; }
   // What RequestGetMoneyAfterWatchAds credits now, and so what every offer of an advert names.
   virtual Decimal AdvertReward() const;
 

@@ -156,13 +156,10 @@ TEST(BonusSixClient, LaysTheWinAnAnteABetAndAGroupForEachTimeItPays) {
   }
 }
 
-TEST(BonusSixClient, TestsTheInsuranceWithTheAnteButTakesTheCardBetsUntested) {
+TEST(BonusSixClient, TestsTheInsuranceWithTheAnte) {
   AtTable(16, [](lab::Driver& app) {
     app.Play({"chip2", "deal", "enterBet"});  // 15 of 16, and the jackpot bet
-    const Decimal refilled = app.Bankroll();
-    EXPECT_EQ(refilled, 16 - 15 - 2);
-    app.Play({"bet"});
-    EXPECT_EQ(app.Bankroll(), refilled - 10 - 2) << "the card bet was refused";
+    EXPECT_EQ(app.Bankroll(), 16 - 15 - 2);
   });
 }
 

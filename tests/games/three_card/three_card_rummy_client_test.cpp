@@ -45,8 +45,8 @@ TEST(ThreeCardRummyClient, TestsEveryChipAndTheDealAgainstAllThatIsLaid) {
   });
 }
 
-TEST(ThreeCardRummyClient, TakesTheRaiseUntestedAndGoesBackToBettingWhenAnAutoRebetFails) {
-  AtTable(30, [](lab::Driver& app) {
+TEST(ThreeCardRummyClient, GoesBackToBettingWhenAnAutoRebetFails) {
+  AtTable(55, [](lab::Driver& app) {
     Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, true);
     app.Cards(BEATEN);
     app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});

@@ -23,7 +23,8 @@ class ThreeCardRummyPlayer : public Player {
     _server.RequestStartGame(_stakes);
     if (_play.size() == 1 && _play[0] == "raise20") {
       // Raises wherever the dealer could fail to beat the hand.
-      return _server.RequestRaise(_server.GetPlayerPoints() <= RUMMY_DEALER_QUALIFIES);
+      _server.RequestRaise(_server.GetPlayerPoints() <= RUMMY_DEALER_QUALIFIES);
+      return;
     }
     FollowDecisions(_server, _play, [this](const std::string& decision) {
       if (decision == "raise") _server.RequestRaise(true);

@@ -17,11 +17,6 @@ constexpr double TIME_BETWEEN_WIN_PILES = 0.2;
 // Groups past these have no room beside the bets: the chips are a picture of the win.
 constexpr int MOST_WIN_GROUPS = 3;
 
-Choice Untested(Choice choice) {
-  choice.cost = 0;
-  return choice;
-}
-
 }  // namespace
 
 BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
@@ -54,16 +49,6 @@ void BonusSixClient::RequestStartGame(const Stakes& stakes) {
   _server.RequestStartGame(stakes[Ante], stakes[Insurance] > 0);
 }
 
-// Each card bet takes the jackpot bet again, untested too.
-Decimal BonusSixClient::GetUntestedStakes() const {
-  Decimal total = GetRound().StakeOn(SixthCard);
-  for (const SpotId spot : {FourthCard, FifthCard}) {
-    const Decimal stake = GetRound().StakeOn(spot);
-    if (stake > 0) total += stake + GameSetting::JackpotBetMoney;
-  }
-  return total;
-}
-
 // The bet panel counts the wagers on the hand. The insurance is bought beside them: a rebet shows
 // it with the ante, until the first card bet.
 Decimal BonusSixClient::GetTotalBet() const {
@@ -81,13 +66,16 @@ Sequence BonusSixClient::HandleStartGame(CardIds listCard, bool isInsured) {
   OfferBet();
 }
 
+// Each card bet takes the jackpot bet again, and the bankroll must cover both; a bet it can't
+// cover meets the not-enough-money box, and the choice stands.
 void BonusSixClient::OfferBet() {
   static const ButtonSlots SLOTS{"fold", "bet"};
-  _buttons.Show(SLOTS, {Choice::Fold([this] { _server.RequestFold(); }),
-                        Untested(Choice::Bet("bet", "Bet", _server.GetAnte(), [this] {
-                          _server.RequestBet();
-                          BetJackPot();
-                        }))});
+  Choice bet = Choice::Bet("bet", "Bet", _server.GetAnte(), [this] {
+    if (!_server.RequestBet()) return OfferBet();
+    BetJackPot();
+  });
+  bet.cost += JackpotBetDue();
+  _buttons.Show(SLOTS, {Choice::Fold([this] { _server.RequestFold(); }), std::move(bet)});
 }
 
 // The marker moves on with the chips, and the card is dealt; a second later, once it is up, the
@@ -109,8 +97,9 @@ Sequence BonusSixClient::HandleBet(BonusSixCardModel model) {
 
 void BonusSixClient::OfferSixthCard(const CardHand& hand) {
   static const ButtonSlots SLOTS{"fold stand", "buy"};
-  Choice buy = Untested(Choice::Bet("buy", "Buy Sixth Card", _server.GetAnte(),
-                                    [this] { _server.RequestBuy6Card(); }));
+  Choice buy = Choice::Bet("buy", "Buy Sixth Card", _server.GetAnte(), [this, hand] {
+    if (!_server.RequestBuy6Card()) OfferSixthCard(hand);
+  });
   if (BONUS_SIX_PAYS.RowOf(hand.HandRank())) {
     return _buttons.Show(SLOTS, {{"stand", "Stand",
                                   [this] {

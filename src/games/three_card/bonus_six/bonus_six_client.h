@@ -20,7 +20,6 @@ class BonusSixClient : public SpotTableScene, private BonusSixServer::Client {
   // Every hand takes part, as the table has no options.
   bool OffersJackpot() const override { return true; }
   void RequestStartGame(const Stakes& stakes) override;
-  Decimal GetUntestedStakes() const override;
   Decimal GetTotalBet() const override;
 
   Sequence HandleStartGame(CardIds listCard, bool isInsured) override;
@@ -29,7 +28,7 @@ class BonusSixClient : public SpotTableScene, private BonusSixServer::Client {
   Sequence HandleStand(BonusSixCardModel model) override;
   Sequence HandleFold() override;
 
-  // The card bets are taken whatever the bankroll holds; a short bankroll goes below 0.
+  // The card bets and the sixth card are taken only while the bankroll covers them.
   void OfferBet();
   void OfferSixthCard(const CardHand& hand);
   // The hand lights, is named `nameAfter` seconds later, and stands `rowFor` with its row lit.

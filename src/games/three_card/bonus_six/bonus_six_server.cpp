@@ -22,8 +22,8 @@ void BonusSixServer::RequestStartGame(Decimal ante, bool isInsured) {
   _client.HandleStartGame(Shown(), isInsured);
 }
 
-void BonusSixServer::RequestBet() {
-  if (!IsOpen() || _shown >= HAND_CARDS) return;
+bool BonusSixServer::RequestBet() {
+  if (!IsOpen() || _shown >= HAND_CARDS || !CanAfford(GetAnte())) return false;
   _round.Stake(_shown == SHOWN_AT_DEAL ? FourthCard : FifthCard, GetAnte());
   BonusSixCardModel model = Turn();
   if (_shown == HAND_CARDS) {
@@ -31,12 +31,14 @@ void BonusSixServer::RequestBet() {
     if (!_isInsured) model = Settle(model);
   }
   _client.HandleBet(model);
+  return true;
 }
 
-void BonusSixServer::RequestBuy6Card() {
-  if (!CanBuySixCard()) return;
+bool BonusSixServer::RequestBuy6Card() {
+  if (!CanBuySixCard() || !CanAfford(GetAnte())) return false;
   _round.Stake(SixthCard, GetAnte());
   _client.HandleBuySixCard(Settle(Turn()));
+  return true;
 }
 
 void BonusSixServer::RequestStand() {

@@ -31,10 +31,11 @@ class BonusSixServer : public BaseGameServerPoker {
 
   // The insurance costs half the ante and buys the right to a sixth card.
   void RequestStartGame(Decimal ante, bool isInsured);
-  // The fourth card, then the fifth; each costs one ante and is taken untested.
-  void RequestBet();
-  // After the fifth card of an insured hand.
-  void RequestBuy6Card();
+  // The fourth card, then the fifth; each costs one ante. A bet or a purchase the bankroll can't
+  // cover is refused (false).
+  bool RequestBet();
+  // After the fifth card of an insured hand, for one ante.
+  bool RequestBuy6Card();
   void RequestStand();
   // Whatever is staked is lost.
   void RequestFold();

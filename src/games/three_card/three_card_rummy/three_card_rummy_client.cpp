@@ -133,17 +133,15 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
 
 void ThreeCardRummyClient::OfferDecision() {
   static const ButtonSlots SLOTS{"fold", "raise"};
-  // The raise is taken whatever the bankroll holds; a short bankroll goes below 0.
-  Choice raise = Choice::Bet("raise", "Raise", _server.GetRaiseMoney(), [this] {
-    _trail.Dissmiss();
-    _server.RequestRaise(true);
-  });
-  raise.cost = 0;
+  // A raise the bankroll can't cover meets the not-enough-money box, and the choice stands.
   _buttons.Show(SLOTS, {Choice::Fold([this] {
                           _trail.Dissmiss();
                           _server.RequestRaise(false);
                         }),
-                        std::move(raise)});
+                        Choice::Bet("raise", "Raise", _server.GetRaiseMoney(), [this] {
+                          _trail.Dissmiss();
+                          if (!_server.RequestRaise(true)) OfferDecision();
+                        })});
 }
 
 Sequence ThreeCardRummyClient::AnimEndGame(ThreeCardRummyShowdown showdown) {

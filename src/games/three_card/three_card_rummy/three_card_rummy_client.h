@@ -18,9 +18,6 @@ class ThreeCardRummyClient : public DealerPokerScene, private ThreeCardRummyServ
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
-  Decimal GetUntestedStakes() const override {
-    return GetRound().StakeOn(ThreeCardRummyBettingPhase::Raise);
-  }
 
   Sequence AnimStartGame(ThreeCardRummyDeal deal) override;
   Sequence AnimEndGame(ThreeCardRummyShowdown showdown) override;

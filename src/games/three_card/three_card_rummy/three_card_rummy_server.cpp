@@ -1,7 +1,6 @@
 #include "games/three_card/three_card_rummy/three_card_rummy_server.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "cards/card_utils.h"
 #include "cards/three_card_poker_hand_ranker.h"
@@ -60,8 +59,9 @@ void ThreeCardRummyServer::RequestStartGame(const Stakes& stakes) {
   _client.AnimStartGame(deal);
 }
 
-void ThreeCardRummyServer::RequestRaise(bool isRaise) {
-  if (!std::exchange(_isDeciding, false)) return;
+bool ThreeCardRummyServer::RequestRaise(bool isRaise) {
+  if (!_isDeciding || (isRaise && !CanAfford(GetRaiseMoney()))) return false;
+  _isDeciding = false;
   ThreeCardRummyShowdown showdown{.playerPoints = _playerPoints, .isRaise = isRaise};
   showdown.dealerPoints = ThreeCardRummyHandRanker::CalculateHandRank(_listDealerCard);
   showdown.isDealerQualified = showdown.dealerPoints <= RUMMY_DEALER_QUALIFIES;
@@ -86,6 +86,7 @@ void ThreeCardRummyServer::RequestRaise(bool isRaise) {
   showdown.sixCard = GetResultSixCard(allCards, SixCard, false);
   _round.Finish();
   _client.AnimEndGame(showdown);
+  return true;
 }
 
 }  // namespace quenby

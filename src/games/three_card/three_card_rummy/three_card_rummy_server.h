@@ -23,8 +23,8 @@ class ThreeCardRummyServer : public BaseGameServerPoker {
   explicit ThreeCardRummyServer(Client& client) : _client(client) {}
 
   void RequestStartGame(const Stakes& stakes);
-  // The raise costs one more ante and is taken untested.
-  void RequestRaise(bool isRaise);
+  // The raise costs one more ante, and is refused (false) while the bankroll can't cover it.
+  bool RequestRaise(bool isRaise);
 
   // 1 while the player decides, 0 otherwise.
   int GetCurrentRound() const { return _isDeciding ? 1 : 0; }
