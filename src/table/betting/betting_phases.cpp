@@ -405,6 +405,8 @@ void BettingPhases::DealAfter(double seconds, bool scaled) {
 void BettingPhases::Deal() {
   // Tested again, since the player can lower the bankroll while chips lie on the felt.
   if (!_table.CanBet(_stakes)) return RefuseDeal();
+  // One that could not be played out goes back to the ante, for a smaller bet.
+  if (!_table.CanDeal(_stakes)) return Restart();
   Become(State::Closed);
   const bool isRebet = std::exchange(_rebetting, false);
   _memory.Remember(_plan, _stakes);

@@ -18,6 +18,9 @@ class BettingPhases : public Owner {
     virtual BettingPlan GetBettingPlan() const = 0;
     // Whether the bankroll covers what a deal of these stakes costs. Tells the player if not.
     virtual bool CanBet(const Stakes& stakes) = 0;
+    // Whether a hand of stakes that the bankroll covers may be dealt: a table may refuse one that
+    // the player could not play out. Tells the player if not.
+    virtual bool CanDeal(const Stakes& /*stakes*/) { return true; }
     // The same for a last bet laid again, which the deal tests again: by default, alike.
     virtual bool CanLayLastBet(const Stakes& stakes) { return CanBet(stakes); }
     // The same for a yes to a share of the ante.

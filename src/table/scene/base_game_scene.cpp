@@ -244,10 +244,16 @@ bool BaseGameScene::CanAfford(Decimal amount, bool namesShortfall) {
 }
 
 bool BaseGameScene::CanAffordNaming(Decimal amount, Decimal named) {
-  if (amount <= UserController::GetInstance().BankRoll()) return true;
+  const Decimal bankroll = UserController::GetInstance().BankRoll();
+  _lastShortfall = amount - bankroll;
+  if (amount <= bankroll) return true;
   // A refill's chips reach the money views with the box's OK.
   DialogManager::ShowNotEnoughMoney(named);
   return false;
+}
+
+bool BaseGameScene::LastRefusalPastAnyRefill() const {
+  return _lastShortfall > GetMaxWatchAdsMoney();
 }
 
 void BaseGameScene::UpdateBettingUI(bool willScrollChipBetPanel) {

@@ -139,6 +139,9 @@ class BaseGameScene : public View, private RoundListener {
   bool CanAfford(Decimal amount, bool namesShortfall = false);
   // The same, offering `named` where the bankroll falls short.
   bool CanAffordNaming(Decimal amount, Decimal named);
+  // The last debit refused fell short by more than any refill or advert brings, so the player can
+  // only go on with a smaller bet.
+  bool LastRefusalPastAnyRefill() const;
   // Brings both money panels and the chip bar up to date at the end of this frame. The balance
   // holds back what has been credited but not yet shown.
   void UpdateBettingUI(bool willScrollChipBetPanel = false);
@@ -290,6 +293,7 @@ class BaseGameScene : public View, private RoundListener {
   bool _willScrollChips = false;
   bool _balanceHeld = false;
   Decimal _bankrollWhenHeld;
+  Decimal _lastShortfall;
 };
 
 }  // namespace quenby

@@ -6,6 +6,8 @@
 #include "app/constants/messenger_define.h"
 #include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
+#include "app/wallet/advert_reward.h"
+#include "app/wallet/user_controller.h"
 #include "engine/core/log.h"
 #include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
@@ -367,6 +369,14 @@ void SpotTableScene::ShowStake(SpotId spot, Decimal stake) {
   Chips().SetBet(spot, stake);
   if (_isTapping && stake > shown) Chips()[spot].LagAmount(shown, _tapAmountLag * _speed);
   UpdateBettingUI(stake == 0);
+}
+
+bool SpotTableScene::CanDeal(const Stakes& stakes) {
+  const Decimal owed = StakeOwedLater(stakes);
+  if (owed == 0) return true;
+  const Decimal whole = CostToDeal(stakes) + GetDealExtra() + owed;
+  return whole - UserController::GetInstance().BankRoll() <= GetMaxWatchAdsMoney() ||
+         CanAfford(whole);
 }
 
 void SpotTableScene::OnRebetLaid() {

@@ -43,6 +43,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // What the bankroll must cover beside that for a deal to go ahead: nothing, so that a jackpot
   // bet may overdraw a little, unless the table counts it.
   virtual Decimal GetDealExtra() const { return 0; }
+  // What a hand of these stakes must lay later, with no fold before it.
+  virtual Decimal StakeOwedLater(const Stakes&) const { return 0; }
 
   // As the table opens, and after each hand that does not rebet by itself. A table that asks
   // something before the bets, as a colour, overrides it and opens them once it has the answer.
@@ -192,6 +194,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra(), _isTapping && _chipRefusalNamesShortfall);
   }
+  // A hand is not dealt where no refill could bring what it must lay later.
+  bool CanDeal(const Stakes& stakes) override;
   // A last bet is refused for what the bets cost, and names that alone, or what it lacks, or the
   // stake that it would lay beside the chips already laid.
   bool CanLayLastBet(const Stakes& stakes) override {

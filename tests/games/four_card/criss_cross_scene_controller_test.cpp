@@ -640,6 +640,30 @@ TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandLeavesTheHandOnTheFelt
   }
 }
 
+// A Last Bet or Rebet from the last hand that falls short by more than any refill brings could
+// never be laid: the felt clears to the antes and the chips instead, so that a smaller bet deals.
+TEST(CrissCrossSceneController, ABetFromTheLastHandThatNoRefillCoversClearsTheFeltForASmallerOne) {
+  for (const std::string button : {"rebet", "lastBet"}) {
+    RunApp({.table = "CrissCrossPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(Decimal::Pow10(11));
+      DealAStraightAcross(app);
+      // An ante of a billion.
+      app.Play({"higherChips", "chip9", "ok", "noBet", "raise1", "raise1", "raise1"});
+      app.Settle();
+      ASSERT_TRUE(app.Shows("Total:")) << button;
+      app.SetBankroll(15);
+      app.Play({button});
+      ASSERT_TRUE(app.CanTap("dialogOk")) << button;
+      app.Play({"dialogOk"});
+      app.Settle();
+      EXPECT_FALSE(app.Shows("Total:")) << button;
+      EXPECT_EQ(Panel("userMoneyPanel"), Utility::ConvertMoneyExact(app.Bankroll())) << button;
+      app.Play({"lowerChips", "chip1", "ok", "noBet"});
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << button;
+    });
+  }
+}
+
 // Each street's spot is lit while its bet is asked for. The light stays on the Middle through the
 // showdown and while the hand waits on the felt; when the felt is cleared it goes out with the
 // table's words, and comes back on the antes a moment after the cards have gone, as Last Bet

@@ -9,6 +9,7 @@
 #include "app/constants/game_setting.h"
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "app/widgets/speed_panel_controller.h"
@@ -128,6 +129,32 @@ TEST(Boston5Client, TestsTheThreeAntesWithTheBonusAndTheSecondWager) {
     app.Play({"dialogOk"});
     EXPECT_TRUE(app.CanTap("raise")) << "the refused wager is still to be made";
   });
+}
+
+// A hand has no fold, so one whose second wager falls short of the bankroll by more than any
+// refill brings is not dealt: betting goes back to the ante, with the chips for a smaller bet. A
+// shortfall that refills can make up is asked for at the wager, as above.
+TEST(Boston5Client, DealsNoHandWhoseSecondWagerNoRefillCouldCover) {
+  const struct {
+    int64_t bankroll;  // For antes of a billion: 3 billion laid, 2 billion owed later.
+    bool dealt;
+  } cases[] = {{4'500'000'000, true}, {3'500'000'000, false}};
+  for (const auto& c : cases) {
+    RunApp({.table = "Boston5"}, [&](lab::Driver& app) {
+      app.SetBankroll(c.bankroll);
+      app.Settle();
+      app.Cards(SEVENS);
+      app.Play({"chip9", "ok", "noBet"});
+      EXPECT_EQ(BaseGameScene::Instance->IsGamePlaying(), c.dealt) << c.bankroll;
+      if (c.dealt) return;
+      EXPECT_TRUE(app.Shows("Please consider lower your bet")) << c.bankroll;
+      app.Play({"dialogOk"});
+      EXPECT_TRUE(app.CanTap("lastBet")) << c.bankroll;
+      EXPECT_TRUE(app.CanTap("chip9")) << c.bankroll;
+      EXPECT_EQ(PanelMoney("userMoneyPanel"), Utility::ConvertToKM(app.Bankroll().Round()))
+          << c.bankroll;
+    });
+  }
 }
 
 // The table has no speed: a pace stored for it at the fastest changes none of its waits, and no

@@ -2,12 +2,16 @@
 // bets on spots: the whole cost, what the bankroll lacks, or the stake alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
+#include "engine/core/store.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -108,6 +112,114 @@ TEST(RefusalNames, ABoardNamesWhatItsRulesGive) {
       app.Wait(0.5);
       EXPECT_EQ(Named(app), c.named) << label;
       EXPECT_EQ(app.Bankroll(), 150) << label;
+    });
+  }
+}
+
+// A small chip that the bankroll covers, or Rebet or Last Bet, is offered.
+bool OffersAWayOn(const lab::Driver& app) {
+  if (app.CanTap("rebet") || app.CanTap("lastBet")) return true;
+  return std::ranges::any_of(app.Controls(), [](const lab::Control& control) {
+    return control.caption == "Bet a chip of 5" || control.caption == "Bet a chip of 10";
+  });
+}
+
+// The balance shows the wallet less what is laid, in full or in short.
+bool BalanceIsTheWallets(const lab::Driver& app) {
+  const Decimal balance = app.Bankroll() - BaseGameScene::Instance->GetLaidBet();
+  const std::string shown = PanelMoney("userMoneyPanel");
+  return shown == Utility::ConvertMoneyExact(balance) ||
+         shown == Utility::ConvertToKM(balance.Round());
+}
+
+// A bankroll of 30 short of the last bets of 100: Rebet and Last Bet, where offered, are refused
+// and their offers of an advert turned down, a refill is taken with OK, and on 30 again both are
+// turned down. After each step a way on is offered and the balance is the wallet's; a bankroll
+// that covers it then deals the Rebet.
+TEST(ShortBankroll, TurnedDownOffersAndARefillLeaveAWayOnAndTheBalanceTrue) {
+  const struct {
+    const char* table;
+    std::vector<std::string> hand;  // Played on a bankroll of 1,000 first.
+  } cases[] = {
+      {"Morvane", {}},
+      {"BlackJack", {}},
+      {"LuckyLadyBlackjack", {}},
+      {"CaribbeanBlackjack", {}},
+      {"Spanish21", {}},
+      {"ThreeCardBlackjack", {}},
+      {"ThreeCardHoldem", {}},
+      {"UltimateTexasHoldem", {}},
+      {"ThreeCardPoker", {}},
+      {"ThreeCardRummy", {}},
+      {"Boston5", {}},
+      {"BonusSix", {}},
+      {"PaiGowPoker", {}},
+      {"StudPoker", {}},
+      {"LetItRide", {}},
+      {"MisStud", {}},
+      {"CrazyFourPoker", {}},
+      {"CrissCrossPoker", {}},
+      // The hand stays on the felt, with Last Bet and Rebet beside it.
+      {"CrissCrossPoker", {"chip4", "ok", "noBet", "raise1", "raise1", "raise1"}},
+      {"FourCardPoker", {}},
+      {"CasinoWar", {}},
+      {"PokerWar", {}},
+      {"RedDog", {}},
+      {"HighCardFlush", {}},
+      {"NineCardFortuneFlush", {}},
+      {"HiLo", {}},
+  };
+  for (const auto& c : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data, [](Store& store) {
+      store.SetString("UserLastBet", "100");
+      for (int slot = 1; slot < 10; ++slot)
+        store.SetString("UserLastBet" + std::to_string(slot), "100");
+    });
+    const std::string label = std::string(c.table) + (c.hand.empty() ? "" : " after a hand");
+    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      UserController& wallet = UserController::GetInstance();
+      wallet.SetDidPlayOtherGame();
+      app.Settle();
+      if (!c.hand.empty()) {
+        app.SetBankroll(1000);
+        for (const std::string& tap : c.hand) {
+          app.Tap(tap);
+          app.Settle();
+        }
+      }
+      const auto step = [&](const std::string& what, const std::string& tap,
+                            const std::string& answer) {
+        if (!app.CanTap(tap)) return;
+        app.Tap(tap);
+        app.Wait(0.5);
+        ASSERT_TRUE(app.CanTap(answer)) << label << ", " << what;
+        app.Tap(answer);
+        app.Settle();
+        EXPECT_TRUE(OffersAWayOn(app)) << label << ", " << what;
+        EXPECT_TRUE(BalanceIsTheWallets(app)) << label << ", " << what;
+      };
+      wallet.SetTimeRefillMoney(0);
+      app.SetBankroll(30);
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("rebet") || app.CanTap("lastBet")) << label;
+      step("Rebet turned down", "rebet", "dialogCancel");
+      step("Last Bet turned down", "lastBet", "dialogCancel");
+      wallet.SetTimeRefillMoney(1);
+      step("refilled", app.CanTap("lastBet") ? "lastBet" : "rebet", "dialogOk");
+      EXPECT_GT(app.Bankroll(), 30) << label;
+      wallet.SetTimeRefillMoney(0);
+      app.SetBankroll(30);
+      app.Settle();
+      step("Rebet turned down again", "rebet", "dialogCancel");
+      step("Last Bet turned down again", "lastBet", "dialogCancel");
+      if (!app.CanTap("rebet")) return;
+
+      app.SetBankroll(100000);
+      app.Settle();
+      app.Tap("rebet");
+      app.Wait(5);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << label << ": Rebet deals";
     });
   }
 }

@@ -288,14 +288,19 @@ void CrissCrossSceneController::OpenBetting() {
   }
   _chipBetPanel.Dissmiss();
   // These clear the felt without a tap's sound; the bets laid after it are heard by their chips.
-  // One that the bankroll does not cover leaves the hand, and these, where they are.
+  // One that the bankroll does not cover leaves the hand, and these, where they are, unless no
+  // refill could bring enough: then the felt clears to the antes and the chips, for a smaller bet.
+  const auto refused = [this] {
+    if (!LastRefusalPastAnyRefill()) return OpenBetting();
+    _clearing = AnimClearFelt(NextBets::Open);
+  };
   std::vector<Choice> choices{{"lastBet", "Last Bet",
-                               [this] {
-                                 if (!CoversLastBet()) return OpenBetting();
+                               [this, refused] {
+                                 if (!CoversLastBet()) return refused();
                                  _clearing = AnimClearFelt(NextBets::LastBet);
                                }},
-                              Choice::Main("rebet", "Rebet", [this] {
-                                if (!CoversRebet()) return OpenBetting();
+                              Choice::Main("rebet", "Rebet", [this, refused] {
+                                if (!CoversRebet()) return refused();
                                 _clearing = AnimClearFelt(NextBets::Rebet);
                               })};
   for (Choice& choice : choices) choice.silent = true;

@@ -20,6 +20,10 @@ class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
   BettingPlan GetBettingPlan() const override;
   bool OffersJackpot() const override { return false; }
   void RequestStartGame(const Stakes& stakes) override;
+  // The second wager cannot be folded away.
+  Decimal StakeOwedLater(const Stakes& stakes) const override {
+    return Boston5Server::SECOND_WAGER_ANTES * stakes[Boston5BettingPhase::Ante];
+  }
 
   Sequence HandleStartGame(Boston5Deal deal) override;
   Sequence HandleBet(Boston5Showdown showdown) override;
