@@ -7,6 +7,8 @@
 #include "app/info/loading_spinner.h"
 #include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
+#include "app/widgets/card_view.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/trainer/blackjack_trainer_correct_action.h"
 #include "services/analytics/anal_manager.h"
@@ -84,6 +86,46 @@ TEST(BlackjackTrainer, TheTimeForEachHandIsCutDownToAHalfSecond) {
     app.Play({"confirmPractice"});
     app.Wait(5);
     EXPECT_TRUE(app.CanTap("hit")) << "no countdown answers for the player";
+  });
+}
+
+// A drill hand: two cards to the player side by side, the dealer's up card and a hole card a card's
+// step beside it, half a flight apart; the player's cards turn 0.2 s apart, then the up card, and
+// the plays come two flights later. The hole card stays down, also once the hand is answered.
+TEST(BlackjackTrainer, DealsTheHandThenTurnsAllButTheHoleCard) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    app.Play({"startPractice"});
+    app.Slide("timeSlider", 0.4);
+    app.Tap("confirmPractice");
+    std::vector<const CardView*> dealt;
+    std::vector<double> setOff;
+    const double start = Clock::Time();
+    const double offered = SecondsUntil(app, [&] {
+      for (const CardView* card : CardsOnScreen()) {
+        if (std::ranges::find(dealt, card) != dealt.end()) continue;
+        dealt.push_back(card);
+        setOff.push_back(Clock::Time() - start);
+      }
+      return app.CanTap("hit");
+    });
+    ASSERT_EQ(dealt.size(), 4U);
+    constexpr double FLIGHT = 0.35, FRAME = 1.0 / 60;
+    for (size_t i = 1; i < setOff.size(); ++i) {
+      EXPECT_NEAR(setOff[i] - setOff[i - 1], FLIGHT / 2, 2 * FRAME) << i;
+    }
+    EXPECT_NEAR(offered - setOff[0], 4 * FLIGHT / 2 + 2 * 0.2 + 2 * FLIGHT, 3 * FRAME);
+
+    const auto place = [](const CardView* card) { return card->GetNode().WorldPosition(); };
+    const Vec2 playerStep = place(dealt[1]) - place(dealt[0]);
+    const Vec2 dealerStep = place(dealt[3]) - place(dealt[2]);
+    EXPECT_GT(playerStep.x, 0);
+    EXPECT_NEAR(playerStep.y, 0, 1);
+    EXPECT_NEAR(dealerStep.x, playerStep.x, 1);
+    EXPECT_NEAR(dealerStep.y, 0, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(dealt[i]->IsFaceShown()) << i;
+    EXPECT_TRUE(dealt[3]->IsCardBack());
+    app.Play({"stand"});
+    EXPECT_TRUE(dealt[3]->IsCardBack());
   });
 }
 
