@@ -111,9 +111,9 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
   co_await _cardController.AnimateStartGame(std::move(cards));
   co_await Beat(1.05);
   co_await AnimWinJackpot();
-  // A lost Queen Up first shows the hand it lost on in the other style.
+  // A lost Queen Up first frames the player's hand it lost on in the dealer's frame.
   const bool won = deal.queenUpWin > 0;
-  _cardController.ShowBestFour(deal.userHand, won || !deal.isQueenUpBet);
+  _cardController.ShowBestFour(deal.userHand, true, won || !deal.isQueenUpBet);
   co_await Beat(1);
   if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(deal.userHand);
   co_await Beat(1.25);
