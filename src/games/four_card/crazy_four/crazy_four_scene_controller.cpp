@@ -122,7 +122,10 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
     constexpr int UNLISTED = -1;
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
     _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won, false);
-    const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
+    // A lost one's words outlast it, and stand on the felt, clear of the Play and Fold that come
+    // while they do.
+    SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
+    reveal.aboveBanner = !won;
     co_await RevealSideBet(InStacksOfStakeOrPart(reveal), QUEEN_UP_REVEAL);
   }
   _cardController.ShowBestFour(deal.userHand, true);
