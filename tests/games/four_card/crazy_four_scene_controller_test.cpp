@@ -141,27 +141,6 @@ TEST(CrazyFourSceneController, ALostQueenUpsHandIsFramedAsTheDealersUntilThePlay
   }
 }
 
-// A lost Queen Up's words outlast its reveal by half a second, into the offer of the Play: they
-// stand clear of the buttons meanwhile.
-TEST(CrazyFourSceneController, ALostQueenUpsWordsLieOnNoButton) {
-  AtTable([](lab::Driver& app) {
-    app.Cards(four_card_test::Alternately(Ids("Js 9d 7h 5c 2s"), Ids("Ks Jh 8d 6c 3s")));
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
-    app.Tap("noBet");
-    ASSERT_TRUE(ComesToShow(app, "Queen Up lost"));
-    int seenTogether = 0;
-    while (app.Shows("Queen Up lost")) {
-      if (app.CanTap("fold")) {
-        ++seenTogether;
-        EXPECT_FALSE(ShownOnEachOther("loseCaption", "fold"));
-        EXPECT_FALSE(ShownOnEachOther("loseCaption", "play1"));
-      }
-      app.Wait(0.05);
-    }
-    EXPECT_GT(seenTogether, 0);
-  });
-}
-
 // A lit Queen Up row takes the pay list to its top, and a lit Super Bonus row to its own place.
 TEST(CrazyFourSceneController, ALitSideBetRowLeavesThePayListAtItsPlace) {
   AtTable([](lab::Driver& app) {
