@@ -112,6 +112,35 @@ TEST(CrazyFourSceneController, AWonQueenUpLeavesTheBetPanelBeforeTheBalanceTakes
   });
 }
 
+// The best four that a Queen Up is lost on is framed in the dealer's frame until the Play is
+// offered, then in the player's; a won Queen Up's hand has the player's frame from the first.
+TEST(CrazyFourSceneController, ALostQueenUpsHandIsFramedAsTheDealersUntilThePlay) {
+  struct Case {
+    const char* player;
+    const char* outOfBestFour;
+    bool wins;
+  };
+  for (const Case& c : {Case{"Js 9d 7h 5c 2s", "2s", false}, Case{"Qs Qd 9c 7h 4s", "4s", true}}) {
+    SCOPED_TRACE(c.player);
+    AtTable([&](lab::Driver& app) {
+      const CardIds player = Ids(c.player);
+      app.Cards(four_card_test::Alternately(player, Ids("Ks Jh 8d 6c 3s")));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+      app.Tap("noBet");
+      ASSERT_TRUE(ComesToShow(app, c.wins ? "Queen Up Win +" : "Queen Up lost"));
+      const int out = Ids(c.outOfBestFour)[0];
+      for (const int id : player) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(CardFramed(id, "userFrame"), id != out && c.wins);
+        EXPECT_EQ(CardFramed(id, "enemyFrame"), id != out && !c.wins);
+      }
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("play1"));
+      for (const int id : player) EXPECT_EQ(CardFramed(id, "userFrame"), id != out);
+    });
+  }
+}
+
 // A lit Queen Up row takes the pay list to its top, and a lit Super Bonus row to its own place.
 TEST(CrazyFourSceneController, ALitSideBetRowLeavesThePayListAtItsPlace) {
   AtTable([](lab::Driver& app) {

@@ -99,6 +99,58 @@ TEST(BestFourTables, AFoldCountsTowardsTheRatePrompt) {
 }
 
 // Four Card Poker offers its entry buttons with its variant, as it opens, and takes chips once they
+
+// A lost side bet's words that outlast its reveal into the decision, Crazy Four's Queen Up by half
+// a second and No Flop Pineapple's Pocket Pair by more, stand clear of the buttons meanwhile.
+TEST(BestFourTables, ALostSideBetsWordsLieOnNoDecisionButton) {
+  struct Case {
+    const char* table;
+    int variant;
+    std::vector<int> cards;
+    four_card_test::Play bets;
+    const char* lostText;
+    const char* raise;
+  };
+  const Case cases[] = {
+      {"CrazyFourPoker",
+       0,
+       Alternately(Ids("Js 9d 7h 5c 2s"), Ids("Ks Jh 8d 6c 3s")),
+       {"chip3", "ok", "enterBet", "chip2", "ok", "noBet"},
+       "Queen Up lost",
+       "play1"},
+      {TABLE,
+       2,
+       {40, 2, 44, 4, 33, 48, 14, 7, 36},
+       {"chip2", "ok", "enterBet", "chip1", "deal", "discardConfirm"},
+       "No Pocket Pair Win",
+       "raise2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, c.variant); });
+    RunApp({.table = c.table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(c.cards);
+      // The last tap deals, or confirms the discard, and the round runs on from it.
+      for (size_t tap = 0; tap + 1 < c.bets.size(); ++tap) app.Play({c.bets[tap]});
+      app.Tap(c.bets.back());
+      for (int step = 0; step < 300 && !app.Shows(c.lostText); ++step) app.Wait(0.05);
+      ASSERT_TRUE(app.Shows(c.lostText));
+      int seenTogether = 0;
+      while (app.Shows(c.lostText)) {
+        if (app.CanTap("fold")) {
+          ++seenTogether;
+          EXPECT_FALSE(ShownOnEachOther("loseCaption", "fold"));
+          EXPECT_FALSE(ShownOnEachOther("loseCaption", c.raise));
+        }
+        app.Wait(0.05);
+      }
+      EXPECT_GT(seenTogether, 0);
+    });
+  }
+}
 // are built; Crazy Four once its chips and money are shown.
 TEST(BestFourTables, OfferTheEntryButtonsWhenTheirOpeningSays) {
   for (const auto& [table, opensAfter] :

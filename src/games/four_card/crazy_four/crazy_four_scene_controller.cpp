@@ -111,9 +111,9 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
   co_await _cardController.AnimateStartGame(std::move(cards));
   co_await Beat(1.05);
   co_await AnimWinJackpot();
-  // A lost Queen Up first shows the hand it lost on in the other style.
+  // A lost Queen Up first frames the player's hand it lost on in the dealer's frame.
   const bool won = deal.queenUpWin > 0;
-  _cardController.ShowBestFour(deal.userHand, won || !deal.isQueenUpBet);
+  _cardController.ShowBestFour(deal.userHand, true, won || !deal.isQueenUpBet);
   co_await Beat(1);
   if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(deal.userHand);
   co_await Beat(1.25);
@@ -122,7 +122,10 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
     constexpr int UNLISTED = -1;
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
     _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won, false);
-    const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
+    // A lost one's words outlast it, and stand on the felt, clear of the Play and Fold that come
+    // while they do.
+    SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
+    reveal.aboveBanner = !won;
     co_await RevealSideBet(InStacksOfStakeOrPart(reveal), QUEEN_UP_REVEAL);
   }
   _cardController.ShowBestFour(deal.userHand, true);

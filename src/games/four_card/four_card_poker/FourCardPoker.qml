@@ -22,6 +22,10 @@ HoldemTable {
     // Six cards leave no room beside them, so the name goes under them, above the lettering.
     dealerHandAt: pineapple ? Qt.point(1130, 162) : Qt.point(840, 282)
     winArea: Qt.rect(1620, 330, 260, 140)
+    // A lost Pocket Pair's words stand into the raise's offer: a little smaller, on the rail between
+    // the player's hand and the buttons.
+    wordsOverBannerY: pineapple ? 913 : NaN
+    wordsOverBannerScale: 0.78
 
     // Where the two cards that each side keeps close up.
     CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }

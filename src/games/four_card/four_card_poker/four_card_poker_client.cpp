@@ -357,8 +357,11 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
 }
 
 Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
-  if (GetRound()[spot].Net() < 0) KeepOnPanel(spot);
-  const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
+  const bool lost = GetRound()[spot].Net() < 0;
+  if (lost) KeepOnPanel(spot);
+  SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
+  // A lost Pocket Pair's words outlast it into the raise's offer: they stand above the buttons.
+  reveal.aboveBanner = lost && spot == PocketPair;
   co_await RevealSideBet(InStacksOfStake(reveal), SideBetScript(spot));
 }
 

@@ -19,8 +19,9 @@ BestFourCardController::BestFourCardController(Node scene)
                                    .beforeFlip = 0.5,
                                    .flip = FLIP_GAP}) {}
 
-void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser) {
-  MarkCards(isUser ? _listUserCard : _listDealerCard, hand.GetListCardID(), isUser);
+void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser,
+                                          std::optional<bool> isWin) {
+  MarkCards(isUser ? _listUserCard : _listDealerCard, hand.GetListCardID(), isWin.value_or(isUser));
 }
 
 Sequence BestFourCardController::ShowBestFourOnBoard(CardHand hand) {

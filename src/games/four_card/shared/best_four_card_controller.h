@@ -2,6 +2,8 @@
 // around each side's best four, and the card that the Six Card Bonus draws at the end.
 #pragma once
 
+#include <optional>
+
 #include "table/cards/holdem_card_controller.h"
 
 namespace quenby {
@@ -15,8 +17,9 @@ class BestFourCardController : public HoldemCardController {
   // Between the turns of the player's cards.
   static constexpr double FLIP_GAP = 0.3;
 
-  // Frames a side's best four and dims the rest of its cards.
-  void ShowBestFour(const CardHand& hand, bool isUser);
+  // Frames a side's best four and dims the rest of its cards, in that side's own frame, or with
+  // `isWin` given in the player's frame on a win and the dealer's otherwise.
+  void ShowBestFour(const CardHand& hand, bool isUser, std::optional<bool> isWin = {});
   // Dims every card on the table and, a card's move later, frames the hand's cards, board cards
   // among them, in the player's frame whichever side holds the hand.
   Sequence ShowBestFourOnBoard(CardHand hand);
