@@ -556,6 +556,24 @@ TEST(BlackjackSceneController, TheDealersPauseBeforeEachCardGrowsWithHisTotal) {
   });
 }
 
+// Two split hands, one won and one lost, end in a push, counted as one drawn round; the banner
+// comes 2 s after the dealer has shown his hand.
+TEST(BlackjackSceneController, ASplitWonOnceAndLostOnceIsAPush) {
+  AtTable([](lab::Driver& app) {
+    // 18 and 16 against the dealer's 17.
+    Deal(app, "8s 8h 7d Kh Ts 8d");
+    app.Play({"split", "stand"});
+    app.Tap("stand");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Push"); }), 0.95 + 0.5 + 2, 0.06);
+    EXPECT_FALSE(app.Shows("You win"));
+    EXPECT_FALSE(app.Shows("You lose"));
+    app.Settle();
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
+    EXPECT_EQ(StatOf(Stats::DRAW), 1);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 2);
+  });
+}
+
 // The result banner fades out as the table is cleared, at Lucky Lady too, rather than going at
 // once: it is still there, fading, as the next bets are asked for, and gone half a second later.
 TEST(BlackjackSceneController, TheBannerFadesOutAsTheTableIsCleared) {
