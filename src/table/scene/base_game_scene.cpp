@@ -133,7 +133,11 @@ void BaseGameScene::AddCommonListeners() {
     AdsManager::GetInstance().CheckAndShowInterstitialAdsNotEnoughMoney();
     RequestGetMoneyAfterWatchAds();
   });
-  Listen(OnFinishWatchRewarded, [this] { RequestGetMoneyAfterWatchAds(); });
+  Listen(OnFinishWatchRewarded, [this] {
+    // A rewarded advert ends outside the table's own flow, so it leaves a mark in the log.
+    Log::Error("OnFinishWatchRewarded");
+    RequestGetMoneyAfterWatchAds();
+  });
   Listen(ChipBetClick, [this](Decimal chip) { OnChipBetClick(chip); });
   Listen(HigherHandRankPanelWatchResult, [this](bool accepted) {
     if (accepted) return OnSuccessWatchAdsHigherHandRankPanel();

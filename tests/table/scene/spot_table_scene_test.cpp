@@ -5,13 +5,17 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/constants/messenger_define.h"
 #include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
@@ -579,6 +583,22 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       EXPECT_NEAR(waited, at, 0.12) << table;
     });
   }
+}
+
+// A finished rewarded advert is marked in the error log, and its chips reach the bankroll.
+TEST(BaseGameScene, AFinishedRewardedAdvertIsLoggedAndPaid) {
+  RunApp({.table = "ThreeCardPoker"}, [](lab::Driver& app) {
+    app.Settle();
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, const std::string& line) {
+      if (level == Log::Level::Error) errors.push_back(line);
+    });
+    const Decimal before = app.Bankroll();
+    Messenger::Broadcast(MessengerDefine::OnFinishWatchRewarded);
+    app.Settle();
+    EXPECT_THAT(errors, testing::ElementsAre("OnFinishWatchRewarded"));
+    EXPECT_GT(app.Bankroll(), before);
+  });
 }
 
 }  // namespace

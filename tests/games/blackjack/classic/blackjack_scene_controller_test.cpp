@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/ui/controls.h"
 #include "lab/screen.h"
 #include "lab/temp_folder.h"
 #include "services/analytics/anal_manager.h"
@@ -526,6 +528,49 @@ TEST(BlackjackSceneController, TwoBustedSplitHandsShowTheHoleCardAfterTheirResul
     EXPECT_EQ(std::ranges::count(app.Texts(), "Bust"), 2);
     app.Settle();
     EXPECT_EQ(StatOf(Stats::ROUND), 1);
+  });
+}
+
+// The dealer's hole card turns as his play begins; each total he reaches is named, and the pause
+// before his next card grows with it: a tenth of a second for each point, and 0.6 s more.
+TEST(BlackjackSceneController, TheDealersPauseBeforeEachCardGrowsWithHisTotal) {
+  AtTable([](lab::Driver& app) {
+    Deal(app, "Ts Jh 2d 3c 4s 5h 4d");
+    app.Tap("stand");
+    const struct {
+      const char* shown;
+      double after;
+    } steps[] = {{"5", 0.95},
+                 {"9", 0.5 + 0.7},
+                 {"14", 0.9 + 0.6 + 0.7},
+                 {"18", 1.4 + 0.6 + 0.7},
+                 {"You win 50", 1}};
+    const Node dealer = BaseGameScene::Instance->Find("dealerHand");
+    const auto shows = [&](const std::string& text) {
+      return text.starts_with("You") ? app.Shows(text)
+                                     : dealer.IsShown() && Text(dealer).GetText() == text;
+    };
+    for (const auto& [shown, after] : steps) {
+      EXPECT_NEAR(SecondsUntil(app, [&] { return shows(shown); }), after, 0.06) << shown;
+    }
+  });
+}
+
+// Two split hands, one won and one lost, end in a push, counted as one drawn round; the banner
+// comes 2 s after the dealer has shown his hand.
+TEST(BlackjackSceneController, ASplitWonOnceAndLostOnceIsAPush) {
+  AtTable([](lab::Driver& app) {
+    // 18 and 16 against the dealer's 17.
+    Deal(app, "8s 8h 7d Kh Ts 8d");
+    app.Play({"split", "stand"});
+    app.Tap("stand");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Push"); }), 0.95 + 0.5 + 2, 0.06);
+    EXPECT_FALSE(app.Shows("You win"));
+    EXPECT_FALSE(app.Shows("You lose"));
+    app.Settle();
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
+    EXPECT_EQ(StatOf(Stats::DRAW), 1);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 2);
   });
 }
 
