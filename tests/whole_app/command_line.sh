@@ -60,6 +60,11 @@ expect 2 'unexpected argument "Morvane"' "$lab" round Morvane --stake ante=1 Mor
 expect 0 '{"left":214,"right":109,"result":"win"}' "$lab" rank <<<"0 1 4 5 12 | 32 33 6 14 18"
 expect 0 '"money":"7","bankroll":"7","scene":"Morvane"}' "$lab" drive <<<$'bankroll 7\nwallet'
 expect 0 '{"ok":false,"error":' "$lab" drive <<<"tap nothing"
+# A setting is stored as the app reads it: a side bet's last amount as an amount.
+expect 0 '"money":"2204","bankroll":"2204"' "$lab" drive --set UserLastBet1=7 \
+  <<<$'settle\ntap rebet\nsettle\nwallet'
+expect 2 'BlackjackShuffleMode takes a whole number, not "banana"' "$lab" drive --table BlackJack \
+  --set BlackjackShuffleMode=banana <<<"settle"
 expect 0 '{"ok":true,"heard":[{"sound":"Sounds/startGame.wav",' "$lab" drive <<<$'wait 1\nheard'
 
 exit $failed

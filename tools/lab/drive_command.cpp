@@ -13,6 +13,7 @@
 #include "lab/driver.h"
 #include "lab/json.h"
 #include "lab/screen.h"
+#include "lab/stored_options.h"
 #include "lab/temp_folder.h"
 
 namespace quenby::lab {
@@ -141,16 +142,11 @@ int DriveCommand(const Words& words) {
   if (!settings.empty()) {
     if (dataFolder.empty()) dataFolder = fresh.emplace().Path();
     FileStore store(dataFolder);
-    for (const auto& [key, text] : settings) {
-      const std::string value =
-          text == "true" || text == "false" ? std::to_string(text == "true") : text;
-      int number = 0;
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-      error == std::errc() && end == value.data() + value.size() ? store.SetInt(key, number)
-                                                                 : store.SetString(key, value);
-    }
+    for (const auto& [key, text] : settings) StoreGuessed(store, key, text);
     if (!store.Flush()) throw std::runtime_error("the settings could not be stored");
   }
+  // An amount written as a whole number is kept as the text the app reads it as.
+  const StoredOptions asRead(settings);
   Driver app({.table = arguments.Get("table"),
               .game = arguments.Get("game"),
               .dataFolder = dataFolder,

@@ -11,6 +11,7 @@
 #include "engine/core/file_store.h"
 #include "engine/core/lasting.h"
 #include "engine/core/random.h"
+#include "lab/stored_options.h"
 #include "launch/launch.h"
 
 namespace quenby::lab {
@@ -60,68 +61,12 @@ const Description& Check(const Plan& plan) {
   return description;
 }
 
-template <class T>
-std::optional<T> ParseAll(const std::string& text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// A setting as written, with true and false as 1 and 0.
-std::string SettingText(const std::string& text) {
-  return text == "true" || text == "false" ? std::to_string(text == "true") : text;
-}
-
 void InstallSettings(const Plan& plan, const std::string& dataFolder) {
   auto store = dataFolder.empty() ? std::make_unique<Store>() : FileStore(dataFolder).Snapshot();
-  for (const auto& [key, written] : plan.settings) {
-    const std::string text = SettingText(written);
-    const auto number = ParseAll<int>(text);
-    number ? store->SetInt(key, *number) : store->SetString(key, text);
-  }
+  for (const auto& [key, written] : plan.settings) StoreGuessed(*store, key, written);
   Store::Install(std::move(store));
   UserController::Reload();
 }
-
-// The stored options of a plan. Each is stored again, as the kind of value that the table asks
-// for, the first time that it reads it; a value of another kind is refused. One that the table
-// never reads is misspelt, and would otherwise pass in silence.
-struct PlannedOptions {
-  explicit PlannedOptions(const Plan& plan) {
-    for (const auto& [key, text] : plan.settings) unread.emplace(key, text);
-    Store::WatchReads([this](std::string_view key, size_t kind) {
-      const auto found = unread.find(key);
-      if (found == unread.end() || kind == ENTRY_KIND<std::monostate>) return;
-      const auto [name, text] = *found;
-      unread.erase(found);
-      StoreAs(kind, name, SettingText(text));
-    });
-  }
-  ~PlannedOptions() { Store::WatchReads({}); }
-  PlannedOptions(const PlannedOptions&) = delete;
-  PlannedOptions& operator=(const PlannedOptions&) = delete;
-
-  template <class T>
-  static constexpr size_t ENTRY_KIND = Store::Entry(std::in_place_type<T>).index();
-
-  static void StoreAs(size_t kind, const std::string& key, const std::string& text) {
-    Store& store = Store::GetInstance();
-    if (kind == ENTRY_KIND<std::string>) return store.SetString(key, text);
-    if (kind == ENTRY_KIND<int>) {
-      const auto number = ParseAll<int>(text);
-      if (!number) throw UsageError(key + " takes a whole number, not \"" + text + "\"");
-      return store.SetInt(key, *number);
-    }
-    const auto number = ParseAll<float>(text);
-    if (!number || !std::isfinite(*number)) {
-      throw UsageError(key + " takes a number, not \"" + text + "\"");
-    }
-    store.SetFloat(key, *number);
-  }
-
-  std::map<std::string, std::string, std::less<>> unread;
-};
 
 [[noreturn]] void RefuseCard(const std::string& scene, int id) {
   throw UsageError("the card " + std::to_string(id) + " is given more often than " + scene +
@@ -131,7 +76,8 @@ struct PlannedOptions {
 // A player at a table, with a bankroll that covers any raise.
 class Seat {
  public:
-  Seat(const Plan& plan, const std::string& dataFolder) : _scene(plan.scene), _options(plan) {
+  Seat(const Plan& plan, const std::string& dataFolder)
+      : _scene(plan.scene), _options(plan.settings) {
     const Description& description = Check(plan);
     InstallSettings(plan, dataFolder);
     Utility::SetCurrentGameType(Utility::GetGameTypeFromSceneName(plan.scene));
@@ -179,7 +125,7 @@ class Seat {
 
   Cleanup _cleanup;
   std::string _scene;
-  PlannedOptions _options;
+  StoredOptions _options;
   Decimal _bankroll = 10'000;
   std::unique_ptr<Player> _player;
 };
