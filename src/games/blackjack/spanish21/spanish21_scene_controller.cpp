@@ -332,13 +332,14 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     co_await Beat(1);
   }
   co_await AnimSideBets();
-  ShowSideSpots();
-  // Three cards make their value of two or three of them, which stand out.
+  // Three cards make their value of two or three of them, which stand out. The settled side bets'
+  // spots go as they do.
   if (variant == ThreeCardBlackjack) {
     co_await Beat(1.35);
     _cardController.ShowHighestCards(
         0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
   }
+  ShowSideSpots();
 
   // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks; the
   // light stays where it is until the ask takes it to the spot.

@@ -501,13 +501,20 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
       for (size_t i = 0; i + 1 < c.bets; ++i) app.Play({OPENING[i]});
       app.Tap(OPENING[c.bets - 1]);
+      // The side spots left unbet go as the light comes to the hand (at Three Card, as its
+      // counting cards stand out).
+      const Node spot213 = BaseGameScene::Instance->Find("spot213");
+      const bool isSwitch = c.variant == BlackjackVariant::BlackjackSwitch;
       app.Wait(c.seconds - 0.05);
       EXPECT_FALSE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
-      if (c.variant == BlackjackVariant::BlackjackSwitch) {
+      if (isSwitch) {
         EXPECT_FALSE(TrailCircles("potSpot1"));
+      } else {
+        EXPECT_TRUE(spot213.IsShown()) << static_cast<int>(c.variant);
       }
       app.Wait(0.1);
       EXPECT_TRUE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      EXPECT_FALSE(spot213.IsShown()) << static_cast<int>(c.variant);
       // The hand's value stands its while, play waits half a second under a low card, and Bet
       // the Bust is asked half a second later.
       if (c.variant == BlackjackVariant::Standard) {
