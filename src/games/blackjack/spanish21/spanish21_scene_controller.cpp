@@ -227,8 +227,9 @@ void Spanish21SceneController::ApplyOptions() {
                              ? std::string()
                              : _settingPanel.VariantNames().at(_settingPanel.GameVariant()));
   const bool isThreeCard = settings.gameVariant == BlackjackVariant::ThreeCardBlackjack;
-  // Three cards are raised, never doubled.
+  // Three cards are raised, never doubled, and the raise has a spot of its own on that felt.
   Find(DOUBLE_SPOTS[0]).Set("text", isThreeCard ? "Play" : "Double");
+  Find(DOUBLE_SPOTS[0]).Set("printed", isThreeCard);
   ShowSideSpots();
   // A new rule set or shoe is shown, and dealt from, at once.
   _server.ShuffleIfDue();

@@ -1188,16 +1188,19 @@ std::set<int> FramedCards(const Node& node, const std::string& frame = "userFram
 }
 
 // Once three cards are dealt, those that make their value stand out, and the raise is laid on a
-// spot of its own name, where the light waits for the decision.
+// spot of its own name, printed on that felt, where the light waits for the decision.
 TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot) {
   const auto scene = [] { return BaseGameScene::Instance->GetNode(); };
   AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
+    app.Settle();
+    EXPECT_TRUE(scene().Find("doubleSpot0").IsShown());
     app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
     for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
     EXPECT_TRUE(app.CanTap("play"));
     const CardIds counting = Ids("9c Qh");
     EXPECT_EQ(FramedCards(scene()), std::set<int>(counting.begin(), counting.end()));
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Play");
+    EXPECT_TRUE(scene().Find("doubleSpot0").IsShown());
     // The decision is asked on the play spot, and the shoe stands as in every rule set.
     EXPECT_TRUE(TrailCircles("doubleSpot0"));
     EXPECT_TRUE(scene().Find("shoeGauge").IsShown());
@@ -1211,8 +1214,10 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
               std::set<int>(dealerCounting.begin(), dealerCounting.end()));
     EXPECT_TRUE(TrailCircles("doubleSpot0"));
   });
-  AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+    app.Settle();
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
+    EXPECT_FALSE(scene().Find("doubleSpot0").IsShown());
   });
 }
 
