@@ -227,8 +227,9 @@ void Spanish21SceneController::ApplyOptions() {
                              ? std::string()
                              : _settingPanel.VariantNames().at(_settingPanel.GameVariant()));
   const bool isThreeCard = settings.gameVariant == BlackjackVariant::ThreeCardBlackjack;
-  // Three cards are raised, never doubled.
+  // Three cards are raised, never doubled, and the raise has a spot of its own on that felt.
   Find(DOUBLE_SPOTS[0]).Set("text", isThreeCard ? "Play" : "Double");
+  Find(DOUBLE_SPOTS[0]).Set("printed", isThreeCard);
   ShowSideSpots();
   // A new rule set or shoe is shown, and dealt from, at once.
   _server.ShuffleIfDue();
@@ -332,13 +333,14 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     co_await Beat(1);
   }
   co_await AnimSideBets();
-  ShowSideSpots();
-  // Three cards make their value of two or three of them, which stand out.
+  // Three cards make their value of two or three of them, which stand out. The settled side bets'
+  // spots go as they do.
   if (variant == ThreeCardBlackjack) {
     co_await Beat(1.35);
     _cardController.ShowHighestCards(
         0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
   }
+  ShowSideSpots();
 
   // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks; the
   // light stays where it is until the ask takes it to the spot.

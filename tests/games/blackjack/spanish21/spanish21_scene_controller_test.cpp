@@ -501,13 +501,20 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
       for (size_t i = 0; i + 1 < c.bets; ++i) app.Play({OPENING[i]});
       app.Tap(OPENING[c.bets - 1]);
+      // The side spots left unbet go as the light comes to the hand (at Three Card, as its
+      // counting cards stand out).
+      const Node spot213 = BaseGameScene::Instance->Find("spot213");
+      const bool isSwitch = c.variant == BlackjackVariant::BlackjackSwitch;
       app.Wait(c.seconds - 0.05);
       EXPECT_FALSE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
-      if (c.variant == BlackjackVariant::BlackjackSwitch) {
+      if (isSwitch) {
         EXPECT_FALSE(TrailCircles("potSpot1"));
+      } else {
+        EXPECT_TRUE(spot213.IsShown()) << static_cast<int>(c.variant);
       }
       app.Wait(0.1);
       EXPECT_TRUE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      EXPECT_FALSE(spot213.IsShown()) << static_cast<int>(c.variant);
       // The hand's value stands its while, play waits half a second under a low card, and Bet
       // the Bust is asked half a second later.
       if (c.variant == BlackjackVariant::Standard) {
@@ -1181,16 +1188,19 @@ std::set<int> FramedCards(const Node& node, const std::string& frame = "userFram
 }
 
 // Once three cards are dealt, those that make their value stand out, and the raise is laid on a
-// spot of its own name, where the light waits for the decision.
+// spot of its own name, printed on that felt, where the light waits for the decision.
 TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot) {
   const auto scene = [] { return BaseGameScene::Instance->GetNode(); };
   AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
+    app.Settle();
+    EXPECT_TRUE(scene().Find("doubleSpot0").IsShown());
     app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
     for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
     EXPECT_TRUE(app.CanTap("play"));
     const CardIds counting = Ids("9c Qh");
     EXPECT_EQ(FramedCards(scene()), std::set<int>(counting.begin(), counting.end()));
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Play");
+    EXPECT_TRUE(scene().Find("doubleSpot0").IsShown());
     // The decision is asked on the play spot, and the shoe stands as in every rule set.
     EXPECT_TRUE(TrailCircles("doubleSpot0"));
     EXPECT_TRUE(scene().Find("shoeGauge").IsShown());
@@ -1204,8 +1214,10 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
               std::set<int>(dealerCounting.begin(), dealerCounting.end()));
     EXPECT_TRUE(TrailCircles("doubleSpot0"));
   });
-  AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+    app.Settle();
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
+    EXPECT_FALSE(scene().Find("doubleSpot0").IsShown());
   });
 }
 
