@@ -75,11 +75,15 @@ class HandRankItem : public BaseUiController {
  private:
   void ShowText(std::string_view text);
   bool IsNaming() const { return !_isNaming || _isNaming(); }
+  // A name held back stays hidden, rather than bringing back the last one it had.
+  void Unname();
+  bool IsNamed() const { return IsNaming() && !_isUnnamed; }
 
   Vec2 _endOffset;
   Task _autoHide;
   bool _isDimmed = false;
   std::function<bool()> _isNaming;
+  bool _isUnnamed = false;
 };
 
 }  // namespace quenby
