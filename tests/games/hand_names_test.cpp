@@ -12,6 +12,7 @@
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "engine/core/store.h"
+#include "games/pai_gow/pai_gow_records.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
 
@@ -82,6 +83,14 @@ TEST(HandNames, EachTableNamesItsHandsInTheVocabularyOfItsRanker) {
        "As Ad 7c 8h Ks Kd 2c 9h 4d",
        {"chip3", "ok", "noBet", "noBet", "noBet", "bet", "check", "check"},
        {"Two pair", "Pair of King"}},
+      // Dealt one to the player, one to the dealer. The player's 2-4 in front of his sevens, and
+      // the dealer's king-ten in front of his two pair, set by the house way.
+      {"PaiGowPoker",
+       static_cast<int>(PaiGowPokerVariant::HiLo),
+       "2d 3s 4h 3c 7s 5d 7c 5h 9s 8s Jd Ts Qc Kc",
+       {"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+        "noBet", "finish"},
+       {"4 high", "Pair of 7", "King high", "Two pair"}},
   };
   for (const auto& c : cases) {
     const lab::TempFolder data;
@@ -132,6 +141,14 @@ TEST(HandNames, TurnedOffTheHandsPlayedGoUnnamed) {
        "As Ad Ks Kd 2c Ah",
        {"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal", "ride", "ride"},
        {"Full house"}},
+      // Neither side's hands are named, while they are set, compared or told beside a hand bet.
+      {"PaiGowPoker",
+       GameType::PAI_GOW_POKER,
+       static_cast<int>(PaiGowPokerVariant::HiLo),
+       "2d 3s 4h 3c 7s 5d 7c 5h 9s 8s Jd Ts Qc Kc",
+       {"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+        "noBet", "finish"},
+       {}},
   };
   for (const auto& c : cases) {
     const lab::TempFolder data;

@@ -617,6 +617,30 @@ std::vector<std::string> NamesOnCards() {
   return found;
 }
 
+std::vector<std::string> NamesOnSpots() {
+  static Mark handName("handName");
+  const auto isName = [](const QQuickItem* item) { return handName.IsOn(item); };
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<Shown> rings;
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (ring.visible && ring.opacity == 1) rings.push_back(ring);
+  }
+  std::vector<std::string> found;
+  for (const Shown& name : Collect(root, isName)) {
+    const std::string text = TextOf(name.item);
+    if (!name.visible || text.empty()) continue;
+    for (const Shown& ring : rings) {
+      const QRectF shape = ring.item->mapRectToScene(QRectF({}, ring.item->size()));
+      // As on a card, a plate that only grazes the ring hides nothing of it.
+      if (Overlap(shape, name.rect.adjusted(GRAZE, GRAZE, -GRAZE, -GRAZE))) {
+        found.push_back("\"" + text + "\" at " + Describe(name.rect) + " on the spot at " +
+                        Describe(shape));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> HandNamesShown() {
   static Mark handName("handName");
   const auto isName = [](const QQuickItem* item) { return handName.IsOn(item); };

@@ -57,6 +57,9 @@ std::vector<std::string> CardsOnStakes();
 // Each visible hand's name (an item whose `handName` is true) that lies on a visible card further
 // than a graze of its edge, as which name, where and on which card.
 std::vector<std::string> NamesOnCards();
+// Each visible hand's name that lies on the ring of a visible bet spot, as which name, where and
+// on which spot.
+std::vector<std::string> NamesOnSpots();
 // The text of each visible hand's name (an item whose `handName` is true).
 std::vector<std::string> HandNamesShown();
 // Each visible card that lies on the shoe or the discard tray (an item whose `cardTray` is true) or

@@ -49,6 +49,7 @@ const char* NameOf(const CardHand& hand, const FourCardNames& names) {
 }  // namespace
 
 void HandRankItem::ShowCustom(std::string_view customRank, double lifeTime) {
+  if (!IsNaming()) return Unname();
   const bool wasShown = IsActive();
   ShowText(customRank);
   const Node& label = GetNode();
@@ -72,6 +73,7 @@ void HandRankItem::FadeOut() {
 }
 
 void HandRankItem::FadeBackIn() {
+  if (!IsNamed()) return;
   SetActive(true);
   Fade(GetNode(), 1, _fadeOutTime.value_or(_fadeInTime.value_or(0)) * _speed);
 }
@@ -138,12 +140,14 @@ void HandRankItem::ShowBanLuckRank(const BanLuckHandInfo& handInfo) {
 }
 
 void HandRankItem::ShowBaccaratHankRank(int point) {
+  if (!IsNaming()) return Unname();
   ShowText(std::to_string(point));
 }
 
 void HandRankItem::DoBlackOut(bool isAnim) {
   constexpr double GREY = 111.0 / 255;
   constexpr Color DIMMED{GREY, GREY, GREY, 1};
+  if (!IsNamed()) return;
   _isDimmed = true;
   GetNode().BringToFront();
   SetActive(true);
@@ -156,7 +160,13 @@ void HandRankItem::DoNormal() {
   Tint(GetNode(), Color::White(), DIM_TIME * _speed);
 }
 
+void HandRankItem::Unname() {
+  _isUnnamed = true;
+  Dissmiss();
+}
+
 void HandRankItem::ShowText(std::string_view text) {
+  _isUnnamed = false;
   _autoHide.Stop();
   if (std::exchange(_isDimmed, false)) GetNode().SetColor(Color::White());
   Text(GetNode()).SetText(text);

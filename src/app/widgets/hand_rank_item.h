@@ -2,6 +2,7 @@
 // whose hands have names of their own shows them with ShowCustom.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -57,6 +58,10 @@ class HandRankItem : public BaseUiController {
   void FadeBackIn();
   // Later slides end this far above the label's place in the scene.
   void ChangeEndPosY(double newValue) { _endOffset.y = newValue; }
+  // A table whose player may turn the naming of hands off asks this before each showing: while
+  // it says no, every way of bringing the label up, a new name, a fade back or a greying, leaves
+  // it hidden.
+  void NamesWhile(std::function<bool()> isNaming) { _isNaming = std::move(isNaming); }
 
  protected:
   // A label that fades in over this many seconds, at the table's speed, where others slide.
@@ -69,10 +74,16 @@ class HandRankItem : public BaseUiController {
 
  private:
   void ShowText(std::string_view text);
+  bool IsNaming() const { return !_isNaming || _isNaming(); }
+  // A name held back stays hidden, rather than bringing back the last one it had.
+  void Unname();
+  bool IsNamed() const { return IsNaming() && !_isUnnamed; }
 
   Vec2 _endOffset;
   Task _autoHide;
   bool _isDimmed = false;
+  std::function<bool()> _isNaming;
+  bool _isUnnamed = false;
 };
 
 }  // namespace quenby

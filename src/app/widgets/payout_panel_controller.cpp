@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/sound/sound_manager.h"
+#include "engine/core/clock.h"
 
 namespace quenby {
 namespace {
@@ -16,6 +17,9 @@ constexpr double ROW_SETTLES = 0.25;
 constexpr double REFRESH_BLINK = 0.05;
 
 }  // namespace
+
+PayoutPanelController::PayoutPanelController(Node node)
+    : BaseUiController(node), _madeAt(Clock::RealTime()) {}
 
 std::string PayoutTableItem::PayText(Decimal value) {
   return value.Trimmed().ToString() + " to 1";
@@ -120,9 +124,10 @@ void PayoutPanelController::ScrollTo(double fraction, Node keptInView) {
 }
 
 void PayoutPanelController::RefreshPosition() {
-  // The rows lay themselves out as they change; what is left is the blink. A closed panel has
-  // nothing on show to blink.
+  // The rows lay themselves out as they change; what is left is the blink. A closed panel, or one
+  // not yet drawn, has nothing on show to blink.
   if (!_payOutTable.IsActive() && !_isBlinking) return;
+  if (Clock::RealTime() == _madeAt) return;
   _isBlinking = true;
   _payOutTable.SetActive(false);
   AfterRealtime(REFRESH_BLINK, [this] {

@@ -33,7 +33,7 @@ class PayoutTableItem : public Node {
 
 class PayoutPanelController : public BaseUiController {
  public:
-  explicit PayoutPanelController(Node node) : BaseUiController(node) {}
+  explicit PayoutPanelController(Node node);
 
   // A heading at the end of the list. Hiding the node hides its rows too.
   Node AddGroup(std::string_view title);
@@ -62,7 +62,8 @@ class PayoutPanelController : public BaseUiController {
   void ScrollToTop() { _list.SetFraction(0); }
   void ScrollToBottom() { _list.SetFraction(1); }
   // After rows change their texts or which of them show: the list is laid out afresh, and blinks
-  // out for a twentieth of a second, whatever the game's clock does meanwhile.
+  // out for a twentieth of a second, whatever the game's clock does meanwhile. In the frame the
+  // panel is made nothing of it has been seen yet, and its rows show from the first frame.
   void RefreshPosition();
 
  private:
@@ -75,6 +76,8 @@ class PayoutPanelController : public BaseUiController {
   std::vector<PayoutTableItem> _listItems;
   std::vector<Node> _groups;
   bool _isBlinking = false;
+  // When the panel was made, in real seconds.
+  double _madeAt;
 };
 
 }  // namespace quenby

@@ -129,6 +129,11 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
                                 Insurance, Lucky8s, Jokolo}) {
     Chips()[spot].FadeClearedAmount([this] { return 0.5 * _speed; });
   }
+  // With Show hand rank off no hand is named, the dealer's as well as the player's.
+  for (HandRankItem* name :
+       {&_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand}) {
+    name->NamesWhile([this] { return _settingPanel.EnableShowHandRank(); });
+  }
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });

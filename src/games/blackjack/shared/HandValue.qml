@@ -16,12 +16,15 @@ HandRankLabel {
     // Between the plate and the cards.
     property real gap: 14
     property bool clearsLanding: false
+    // On the right, the plate's left edge keeps at least this far right, past what stands there.
+    property real leftAtLeast: -Infinity
 
     readonly property real reach: side < 0 ? hand.leftReach
                                   : clearsLanding ? hand.landingReach : hand.rightReach
     readonly property real besideX: side === 0
                                     ? hand.x + (hand.rightReach - hand.leftReach) / 2
-                                    : hand.x + side * (reach + gap + plateWidth / 2)
+                                    : side > 0 ? Math.max(hand.x + reach + gap, leftAtLeast) + plateWidth / 2
+                                    : hand.x - (reach + gap + plateWidth / 2)
     property real placeX: besideX
 
     Binding on placeX {

@@ -64,7 +64,7 @@ SpotTable {
     HandValue { id: dealerHand; hand: dealerCards; side: -1 }
     // The dealer's words, typed to the left of his cards, above the insurance spots.
     MessageLabel { id: dealerMessage; x: 606 - width / 2; y: 108; height: 50; z: 4; textSize: 22 }
-    HandValue { id: userHand; hand: userCards; below: true; gap: 40 }
+    HandValue { id: userHand; hand: userCards; below: true; gap: 40; leftAtLeast: doubleSpot0.visible ? doubleSpot0.x + doubleSpot0.width + 14 : -Infinity }
     HandValue { id: potHand1; hand: potCards1; side: 0; below: true }
     HandValue { id: potHand2; hand: potCards2; side: 0; below: true }
     HandValue { id: potHand3; hand: potCards3; side: 0; below: true }

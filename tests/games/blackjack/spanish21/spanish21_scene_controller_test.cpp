@@ -1722,7 +1722,8 @@ TEST(Spanish21SceneController, FadesABustedHandsSpot) {
 // cards, of the hands' names and of the rail, at every shape of window: a double between its own
 // hand and the next, a free double's token, a double up with its mark riding on its stack,
 // redoubles on the double's spot; and, once the dealer has bust, each hand's winnings beside its
-// bet and its double.
+// bet and its double. No hand's value or result lies on a ring, the one hand's beside its double
+// among them.
 TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
   struct Step {
     const char* cards;
@@ -1736,6 +1737,8 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
     // Where set, the dealer busts with this card and this many hands are paid.
     const char* dealerBusts = nullptr;
     long handsWon = 0;
+    // The tap that ends the hand once the dealer's cards are in the shoe.
+    const char* lastTap = "stand";
   };
   const std::vector<Case> cases{
       {"four hands, each doubled",
@@ -1784,6 +1787,7 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
        {"doubleSpot3", "doubleSpot4", "doubleSpot2"},
        "Ks",
        3},
+      {"one hand doubled up, paid", BlackjackVariant::DoubleUp, {}, {}, "Ks", 1, "doubleup"},
   };
   for (const Case& c : cases) {
     for (const auto& [width, height] :
@@ -1813,7 +1817,7 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
                  ASSERT_GT(ChipsOn(spot), 0) << spot << " " << where;
                if (c.dealerBusts) {
                  app.Cards(Ids(std::string(c.dealerBusts) + " " + c.dealerBusts));
-                 app.Tap("stand");
+                 app.Tap(c.lastTap);
                  // Each hand's winnings have come once the last hand has been told its result.
                  const auto won = [&] {
                    return std::ranges::count(app.Texts(), std::string("Win")) == c.handsWon;
@@ -1823,6 +1827,7 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
                  ASSERT_TRUE(won()) << where;
                }
                EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::NamesOnSpots(), testing::IsEmpty()) << where;
                EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty()) << where;
                EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << where;
                EXPECT_THAT(lab::FindFeltFaults().chipsOverlapping, testing::IsEmpty()) << where;
