@@ -154,5 +154,95 @@ TEST(RefillMoments, ARaiseOrACardBetNeverTakesTheBankrollBelowNothing) {
   }
 }
 
+// The amount in the bankroll panel's "You need … chips.", or nothing where none shows.
+std::string NeedNamed(const lab::Driver& app) {
+  for (const std::string& text : app.Texts()) {
+    const size_t from = text.find("You need ");
+    if (from == std::string::npos) continue;
+    return text.substr(from + 9, text.find(" chips.", from) - from - 9);
+  }
+  return "";
+}
+
+// Confirms the bets and passes each side bet by until the hand is dealt, or its deal is refused;
+// a bet offered once the cards are out is passed by too.
+void GoOnToTheDeal(lab::Driver& app) {
+  for (int step = 0; step < 12 && !app.CanTap("dialogOk"); ++step) {
+    static const std::vector<std::string> STEPS{"noBet", "deal", "ok", "nobust"};
+    const auto next =
+        std::ranges::find_if(STEPS, [&](const auto& name) { return app.CanTap(name); });
+    if (next == STEPS.end()) return;
+    app.Tap(*next);
+    app.Wait(0.5);
+  }
+}
+
+// The deal takes the jackpot bet beside the bets, and a split takes it again for the second hand:
+// at every table that plays for the jackpot, a bankroll of just the stake is refused with the
+// dialog naming the stake and the jackpot bet, and keeps what it had; two chips more deal, and
+// leave the bankroll at nothing, never below.
+TEST(RefillMoments, TheJackpotBetNeverTakesTheBankrollBelowNothing) {
+  const struct {
+    const char* table;
+    const char* lay;         // On a bankroll of 1000.
+    const char* cards = "";  // With a pair to split.
+  } CASES[] = {
+      {"Morvane", "chip2"},
+      {"BlackJack", "chip2"},
+      {"LuckyLadyBlackjack", "chip2"},
+      {"CaribbeanBlackjack", "chip2"},
+      {"Spanish21", "chip2"},
+      {"ThreeCardHoldem", "chip2"},
+      {"UltimateTexasHoldem", "chip2"},
+      {"ThreeCardPoker", "chip2"},
+      {"ThreeCardRummy", "chip2"},
+      {"BonusSix", "chip2"},
+      {"StudPoker", "chip2"},
+      {"LetItRide", "chip2"},
+      {"MisStud", "chip2"},
+      {"CrazyFourPoker", "chip2"},
+      {"FourCardPoker", "chip2"},
+      {"PokerBo", "spades"},
+      {"BlackJack", "chip2", "8s 8h 5d 9c 2s 3h"},
+      {"Spanish21", "chip2", "9d 8c 8s 8h Ks 7s"},
+  };
+  for (const auto& [table, lay, cards] : CASES) {
+    const bool splits = *cards != 0;
+    SCOPED_TRACE(std::string(table) + (splits ? " at a split" : " at the deal"));
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetEnableBankroll(true);
+      app.Settle();
+      app.SetBankroll(1000);
+      app.Settle();
+      app.Cards(Ids(cards));
+      app.Tap(lay);
+      app.Settle();
+      const Decimal stake = PanelAmount("currentBetPanel");
+      const auto takeTheStep = [&] { splits ? app.Tap("split") : GoOnToTheDeal(app); };
+      for (int pass = 0; splits && pass < 3 && !app.CanTap("split"); ++pass) {
+        GoOnToTheDeal(app);
+        app.Settle();
+      }
+      ASSERT_EQ(app.CanTap("split"), splits);
+      app.SetBankroll(stake);
+      app.Wait(1);
+      takeTheStep();
+      app.Wait(0.5);
+      EXPECT_EQ(NeedNamed(app), (stake + 2).ToString());
+      EXPECT_EQ(app.Bankroll(), stake);
+      ASSERT_TRUE(app.CanTap("dialogCancel"));
+      app.Tap("dialogCancel");
+      app.Wait(1);
+
+      app.SetBankroll(stake + 2);
+      app.Wait(1);
+      takeTheStep();
+      app.Wait(0.5);
+      EXPECT_FALSE(app.CanTap("dialogOk"));
+      EXPECT_EQ(app.Bankroll(), 0);
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -19,8 +19,8 @@
 namespace quenby::lab {
 namespace {
 
-// Only the jackpot bet may overdraw, and a split takes it a second time.
-constexpr Decimal DEEPEST_OVERDRAFT = -4;
+// No round takes the bankroll below nothing, the jackpot bet with it.
+constexpr Decimal DEEPEST_OVERDRAFT = 0;
 
 // Tables whose rules let a round cost more than the bankroll, and by how much of the bankroll that
 // the round began with. At Ban Luck the banker pays every seat: five bets of up to twice a wager of

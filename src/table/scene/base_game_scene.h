@@ -182,6 +182,9 @@ class BaseGameScene : public View, private RoundListener {
   void BetJackPot();
   // What BetJackPot would take now.
   Decimal JackpotBetDue() const;
+  // What the next deal will take for the jackpot beside the bets: a test of the bankroll before a
+  // deal counts it, so that the wallet never goes below nothing.
+  Decimal JackpotBetToCome() const { return _isGamePlaying ? 0 : JackpotBetDue(); }
   // Shows the coming hand's jackpot bet as taken, ahead of its deal: the chip flies, and the
   // balance and the jackpot count it. The wallet pays it only with the hand, so nothing is lost if
   // the hand is never dealt; BetJackPot then takes it without a second chip.

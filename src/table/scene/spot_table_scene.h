@@ -40,9 +40,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   virtual void RequestStartGame(const Stakes& stakes) = 0;
   // What the engine debits at a deal of these stakes, such as a fee beside them.
   virtual Decimal CostToDeal(const Stakes& stakes) const { return stakes.Total(); }
-  // What the bankroll must cover beside that for a deal to go ahead: nothing, so that a jackpot
-  // bet may overdraw a little, unless the table counts it.
-  virtual Decimal GetDealExtra() const { return 0; }
+  // What the bankroll must cover beside that for a deal to go ahead: the jackpot bet that the deal
+  // will take, so that the wallet never goes below nothing.
+  virtual Decimal GetDealExtra() const { return JackpotBetToCome(); }
   // What a hand of these stakes must lay later, with no fold before it.
   virtual Decimal StakeOwedLater(const Stakes&) const { return 0; }
 

@@ -161,12 +161,12 @@ TEST(CrazyFourSceneController, ALitSideBetRowLeavesThePayListAtItsPlace) {
 // The Super Bonus is laid with the ante, so an ante is tested at twice its amount.
 TEST(CrazyFourSceneController, TestsTheAnteWithItsSuperBonus) {
   AtTable([](lab::Driver& app) {
-    app.SetBankroll(100);
-    app.Play({"chip4"});  // an ante of 100
+    app.SetBankroll(200 + 1);
+    app.Play({"chip4"});  // an ante of 100, its Super Bonus, and the jackpot bet of 2
     EXPECT_TRUE(app.CanTap("dialogOk"));
     app.Play({"dialogOk"});
     EXPECT_FALSE(app.CanTap("ok"));
-    app.SetBankroll(200);
+    app.SetBankroll(200 + 2);
     app.Play({"chip4"});
     EXPECT_TRUE(app.CanTap("ok"));
   });

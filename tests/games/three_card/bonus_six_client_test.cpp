@@ -157,9 +157,9 @@ TEST(BonusSixClient, LaysTheWinAnAnteABetAndAGroupForEachTimeItPays) {
 }
 
 TEST(BonusSixClient, TestsTheInsuranceWithTheAnte) {
-  AtTable(16, [](lab::Driver& app) {
-    app.Play({"chip2", "deal", "enterBet"});  // 15 of 16, and the jackpot bet
-    EXPECT_EQ(app.Bankroll(), 16 - 15 - 2);
+  AtTable(17, [](lab::Driver& app) {
+    app.Play({"chip2", "deal", "enterBet"});  // 15 of 17, and the jackpot bet
+    EXPECT_EQ(app.Bankroll(), 0);
   });
 }
 

@@ -974,19 +974,20 @@ TEST(ThreeCardPokerClient, AChangeOfVariantReturnsEveryStakeThatItDoesNotTake) {
 
 TEST(ThreeCardPokerClient, FaceUpTestsItsFeeWithTheAnte) {
   AtTable(FaceUp, [](lab::Driver& app) {
-    app.SetBankroll(100);
-    app.Play({"chip4"});  // an ante of 100 and a fee of 1
+    app.SetBankroll(102);
+    app.Play({"chip4"});  // an ante of 100, a fee of 1 and the jackpot bet of 2
     EXPECT_TRUE(app.CanTap("dialogOk"));
     app.Play({"dialogOk"});
     EXPECT_FALSE(app.CanTap("ok"));
-    app.SetBankroll(101);
+    app.SetBankroll(103);
     app.Play({"chip4"});
     EXPECT_TRUE(app.CanTap("ok"));
   });
 }
 
 // With the chips held in a bankroll the refusal names what the stake needs: the ante and its
-// Blind for an Ultimate chip, the Play alone once the cards are out. Nothing is laid, and the
+// Blind, with the jackpot bet of the deal, for an Ultimate chip; the Play alone once the cards are
+// out. Nothing is laid, and the
 // decision stays offered.
 TEST(ThreeCardPokerClient, AnUltimateRefusalNamesWhatTheStakeNeeds) {
   const lab::TempFolder data;
@@ -1002,7 +1003,7 @@ TEST(ThreeCardPokerClient, AnUltimateRefusalNamesWhatTheStakeNeeds) {
     app.SetBankroll(150);
     app.Tap("chip4");
     app.Settle();
-    EXPECT_THAT(app.Texts(), Contains(refusal("200")));
+    EXPECT_THAT(app.Texts(), Contains(refusal("202")));
     app.Play({"dialogCancel"});
     EXPECT_FALSE(app.CanTap("ok"));
     EXPECT_EQ(app.Bankroll(), 150);

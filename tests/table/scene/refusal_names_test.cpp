@@ -37,12 +37,13 @@ TEST(RefusalNames, EachTableNamesTheAmountItsRulesGive) {
     const char* named;
     int laid;  // What still lies on the felt afterwards.
   } cases[] = {
-      // The whole cost with the chip: one spot, the ante and its blind, three spots.
-      {"BlackJack", {"chip2"}, 100, "chip4", "110", 10},
-      {"UltimateTexasHoldem", {"chip2"}, 100, "chip4", "220", 20},
-      {"LetItRide", {"chip2"}, 100, "chip4", "330", 30},
+      // The whole cost with the chip, and the jackpot bet that the deal takes: one spot, the ante
+      // and its blind, three spots; Boston 5 plays for no jackpot.
+      {"BlackJack", {"chip2"}, 100, "chip4", "112", 10},
+      {"UltimateTexasHoldem", {"chip2"}, 100, "chip4", "222", 20},
+      {"LetItRide", {"chip2"}, 100, "chip4", "332", 30},
       {"Boston5", {}, 60, "chip4", "300", 0},
-      {"CaribbeanBlackjack", {}, 60, "chip4", "202", 0},  // With the jackpot bet it takes.
+      {"CaribbeanBlackjack", {}, 60, "chip4", "202", 0},
       // Last Bet beside a laid ante: the whole, or its own stake at the blackjack and flush
       // tables.
       {"ThreeCardPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "54", 10},
@@ -54,14 +55,14 @@ TEST(RefusalNames, EachTableNamesTheAmountItsRulesGive) {
       // table's Last Bet, else all that it would lay.
       {"NineCardFortuneFlush", {"red", "chip2", "ok"}, 15, "enterBet", "10", 10},
       {"Boston5", {"chip2", "ok"}, 35, "enterBet", "40", 30},
-      {"BonusSix", {"chip2", "deal"}, 12, "enterBet", "15", 10},
+      {"BonusSix", {"chip2", "deal"}, 12, "enterBet", "17", 10},  // With the jackpot bet.
       // What the bankroll lacks: for a chip on both antes, for a Last Bet.
       {"CrissCrossPoker", {"chip2"}, 100, "chip4", "120", 20},
       {"CrissCrossPoker", {"chip2", "ok", "enterBet"}, 40, "lastBet", "24", 20},
       {"HighCardFlush", {"chip2"}, 100, "chip4", "10", 10},
       {"NineCardFortuneFlush", {"red", "chip2"}, 100, "chip4", "10", 10},
-      // A rebet names all that it lays.
-      {"Spanish21", {}, 30, "rebet", "308", 0},
+      // A rebet names all that it lays, and the jackpot bet of its deal.
+      {"Spanish21", {}, 30, "rebet", "310", 0},
       {"CrissCrossPoker", {}, 30, "rebet", "132", 0},
   };
   for (const auto& c : cases) {
@@ -97,7 +98,7 @@ TEST(RefusalNames, ABoardNamesWhatItsRulesGive) {
   } cases[] = {
       {"Sicbo", "odd", "even", "100"},
       {"Sicbo", "odd", "doubleAll", "100"},
-      {"PokerBo", "spades", "hearts", "200"},
+      {"PokerBo", "spades", "hearts", "202"},  // With the jackpot bet.
   };
   for (const auto& c : cases) {
     const std::string label = std::string(c.table) + " " + c.tap;

@@ -34,8 +34,6 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
     SpotTableScene::ShowPhase(spot, takesChips);
     _trail.Dissmiss();
   }
-  // The jackpot bet is taken as the round begins, so the deal leaves room for it.
-  Decimal GetDealExtra() const override { return JackpotBetDue(); }
   // The poker bet is chosen on a slider, up to the bet on each hand.
   void ShowSlider(std::optional<Decimal> most, std::optional<Decimal> value) override;
   Decimal GetSliderValue() const override { return _pokerSlider.GetCurrentValue(); }

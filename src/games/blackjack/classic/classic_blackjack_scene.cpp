@@ -235,7 +235,8 @@ void ClassicBlackjackScene::Proceed() {
   MoveTrailTo(SpotsOf(server.GetCurrentPot()).bet);
   const Decimal cost = server.GetCurrentPotBetMoney();
   if (server.GetDoubleCount() == 0) {
-    _buttonController.ShowFlopButton(server.GetListAvailableAction(), cost);
+    // A split takes the jackpot bet again.
+    _buttonController.ShowFlopButton(server.GetListAvailableAction(), cost, JackpotBetDue());
   } else {
     _buttonController.ShowDoubleDownRescuseButton(server.IsOffered(BlackjackAction::Double),
                                                   server.GetDoubleCount() - 1,

@@ -14,10 +14,13 @@ const ButtonSlots SLOTS{"insure", "surrender", "split", "double", "stand", "hit 
 
 }  // namespace
 
-void BlackjackButtonController::ShowFlopButton(const Actions& actions, Decimal cost) {
+void BlackjackButtonController::ShowFlopButton(const Actions& actions, Decimal cost,
+                                               Decimal splitExtra) {
   std::vector<Choice> choices;
   for (const BlackjackAction action : {Surrender, Split, Double, Stand, Hit}) {
-    if (std::ranges::count(actions, action) > 0) choices.push_back(ChoiceOf(action, cost));
+    if (std::ranges::count(actions, action) > 0) {
+      choices.push_back(ChoiceOf(action, cost, splitExtra));
+    }
   }
   _buttons.Show(SLOTS, std::move(choices));
 }
@@ -44,7 +47,8 @@ void BlackjackButtonController::ShowInsurrance(Decimal cost,
                 {insure, Choice::Main("decline", "Continue", [onAnswer] { onAnswer(false); })});
 }
 
-Choice BlackjackButtonController::ChoiceOf(BlackjackAction action, Decimal cost) const {
+Choice BlackjackButtonController::ChoiceOf(BlackjackAction action, Decimal cost,
+                                           Decimal splitExtra) const {
   const auto take = [this, action] { _onAction(action); };
   if (action == Hit) return Choice::Main("hit", "Hit", take);
   if (action == Stand) return {"stand", "Stand", take};
@@ -53,6 +57,7 @@ Choice BlackjackButtonController::ChoiceOf(BlackjackAction action, Decimal cost)
                                : Choice::Bet("double", "Double", cost, take);
   bet.look = Choice::Look::Plain;
   bet.heardWhenTaken = action == Double && _doubleHeardWhenTaken;
+  if (action == Split) bet.cost += splitExtra;
   return bet;
 }
 

@@ -22,8 +22,9 @@ class BlackjackButtonController {
         _onAction(std::move(onAction)),
         _doubleHeardWhenTaken(doubleHeardWhenTaken) {}
 
-  // `cost` is that of a double or a split.
-  void ShowFlopButton(const Actions& actions, Decimal cost);
+  // `cost` is that of a double or a split; a split needs `splitExtra` more in the bankroll, for
+  // the jackpot bet its second hand takes.
+  void ShowFlopButton(const Actions& actions, Decimal cost, Decimal splitExtra = 0);
   // After a double, with Stand as the main choice. `redoubleCount` is how many redoubles have been
   // made.
   void ShowDoubleDownRescuseButton(bool allowRedouble, int redoubleCount, int maxDoubleCount,
@@ -33,7 +34,7 @@ class BlackjackButtonController {
   void ShowInsurrance(Decimal cost, std::function<void(bool isBet)> onAnswer, Decimal needed = 0);
 
  private:
-  Choice ChoiceOf(BlackjackAction action, Decimal cost) const;
+  Choice ChoiceOf(BlackjackAction action, Decimal cost, Decimal splitExtra = 0) const;
 
   ButtonGroup& _buttons;
   Handler _onAction;

@@ -592,6 +592,8 @@ Choice Spanish21SceneController::ChoiceOf(Spanish21Action action) {
   bet.look = Choice::Look::Plain;
   // A double the bankroll cannot cover is refused before its tap is heard.
   bet.heardWhenTaken = action == Double;
+  // A split takes the jackpot bet again.
+  if (action == Split || action == FreeSplit) bet.cost += JackpotBetDue();
   return bet;
 }
 

@@ -49,7 +49,8 @@ PokerBoClient::PokerBoClient(Node node)
       _handPays(_payoutPanel, "Hands", POKER_BO_HAND_PAYS, SlotName),
       _topPays(_payoutPanel, "Straight or better", POKER_BO_TOP_PAYS, PokerBoTopHandName, ""),
       _board(Find("board"), Find("chipBar"), _chipController, PokerBoBoardSlots(), PokerBoLastBet(),
-             {.canAfford = [this](Decimal total, Decimal) { return CanAfford(total); },
+             {.canAfford = [this](Decimal total,
+                                  Decimal) { return CanAfford(total + JackpotBetToCome()); },
               .onChange = [this] { OnBoardChanged(); },
               // Each slot's chips fly in and its amount follows them.
               .laysInTurn = LayPace{.beforeAmount = 0.1, .afterAmount = 0.1},
@@ -77,9 +78,10 @@ void PokerBoClient::OnOpened() {
   ShowControls(true);
 }
 
-// Here a chip that the bankroll cannot add to the table is refused as it is picked.
+// Here a chip that the bankroll cannot add to the table, with the jackpot bet, is refused as it is
+// picked.
 void PokerBoClient::OnChipBetClick(Decimal amount) {
-  if (!_board.IsOpen() || !CanAfford(_board.Laid() + amount)) return;
+  if (!_board.IsOpen() || !CanAfford(_board.Laid() + amount + JackpotBetToCome())) return;
   _board.SelectChip(amount);
   _board.LeaveModes();
 }
@@ -135,7 +137,7 @@ void PokerBoClient::ShowControls(bool isBetting) {
 }
 
 void PokerBoClient::OnClicDeal() {
-  if (_board.IsEmpty() || !CanAfford(_board.Laid())) {
+  if (_board.IsEmpty() || !CanAfford(_board.Laid() + JackpotBetToCome())) {
     ShowControls(true);
     return;
   }

@@ -411,20 +411,20 @@ TEST(BlackjackSceneController, KeepsTheSpeedThroughAHandOnlyWhereBettingLeftIt) 
 }
 
 // Every last bet here is the wallet's 44: a side bet switched off is not laid again, but Rebet
-// still needs its stake.
+// still needs its stake, and the jackpot bet of the deal.
 TEST(BlackjackSceneController, RebetNeedsTheLastStakeOfASideBetThatIsOff) {
   AtTable([](lab::Driver& app) {
     app.Play({"settings"});
     app.Scroll("optionPage", 1);
     app.Play({"optionHot3Bet", "close"});
-    app.SetBankroll(6 * 44 - 1);
+    app.SetBankroll(6 * 44 + 1);
     app.Play({"rebet"});
     EXPECT_FALSE(app.CanTap("stand"));
-    EXPECT_GE(app.Bankroll(), 6 * 44 - 1);
+    EXPECT_GE(app.Bankroll(), 6 * 44 + 1);
     app.Play({"dialogOk"});
-    app.SetBankroll(6 * 44);
+    app.SetBankroll(6 * 44 + 2);
     app.Play({"rebet"});
-    EXPECT_EQ(app.Bankroll(), 6 * 44 - 5 * 44 - 2);
+    EXPECT_EQ(app.Bankroll(), 6 * 44 - 5 * 44);
   });
 }
 

@@ -185,7 +185,7 @@ TEST(LuckyLady, RebetLaysTheAnteAsDealtAndTheLastLuckyLadyBet) {
 
 TEST(LuckyLady, APlayerWithNoChipsLeftCanStillDecline) {
   AtTable([](lab::Driver& app) {
-    app.SetBankroll(25);
+    app.SetBankroll(25 + 2);  // The ante and the jackpot bet.
     app.Cards(Ids("6s 5h 9d 9c"));
     app.Play({"chip3", "ok", "enterBet", "noBet"});
     EXPECT_TRUE(app.CanTap("stand"));
