@@ -48,6 +48,8 @@ struct RangeOption {
   bool cutsDown = false;
   // Each value that the player slides it to sounds a chip moving, in place of a tap.
   bool soundsChips = false;
+  // Slides without a sound of its own.
+  bool silent = false;
   // A minus and a plus beside the slider move it a step down or up, each tap sounding.
   bool stepButtons = false;
   // The open panel keeps where the player leaves the slider and stores it only as it closes.

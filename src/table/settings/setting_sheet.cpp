@@ -304,7 +304,7 @@ Node SettingSheet::Build(const RangeOption& option) {
     }
     showValue();
     // A slider that sounds its chips sounds nothing else.
-    OnChanged(!option.soundsChips);
+    OnChanged(!option.soundsChips && !option.silent);
   });
   if (option.stepButtons) {
     row.Set("stepped", true);

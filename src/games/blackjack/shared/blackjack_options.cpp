@@ -65,7 +65,8 @@ BlackjackOptions::BlackjackOptions(BlackjackKeySet keySet) {
                  .defaultValue = 25,
                  .step = 5,
                  .describe = DescribeShuffle,
-                 .cutsDown = true};
+                 .cutsDown = true,
+                 .silent = true};
   redoubleCount = {.key = either(Key::BlackjackRedoubleCount, Key::Spanish21RedoubleCount),
                    .name = "Redouble",
                    .from = 0,

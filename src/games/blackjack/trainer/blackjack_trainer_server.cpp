@@ -60,15 +60,16 @@ BlackjackTrainerPlayerHandKind BlackjackTrainerHand::Kind() const {
 bool BlackjackTrainerServer::RequestStartDrill(const BlackjackTrainerDrill& drill) {
   const Chart* chart = _actionHolder.GetTable(drill.rules);
   if (!chart) return false;
+  StopSequences();
   _round.Finish();
   _currentCorrectActions = chart;
   _drill = drill;
   GenerateListHand();
-  _client.HandleStartDrill(_drill, std::ssize(_listHand));
   return true;
 }
 
-void BlackjackTrainerServer::GenerateListHand() {
+Sequence BlackjackTrainerServer::GenerateListHand() {
+  _isDrawing = true;
   _listHand.clear();
   const auto addRows = [this](int firstKey, int lastKey, auto makeHand) {
     for (int key = firstKey; key <= lastKey; ++key) {
@@ -79,15 +80,20 @@ void BlackjackTrainerServer::GenerateListHand() {
     }
   };
   if (_drill.hardHandEnable) addRows(5, 20, HardHand);
+  co_await NextFrame();
   if (_drill.softHandEnable) addRows(2, 9, SoftHand);
+  co_await NextFrame();
   if (_drill.pairHandEnable) {
     addRows(2, Chart::ACE_KEY, [this](int key) { return PairHand(key, _drill.rules.deck == 1); });
     Log::Info(std::to_string(_listHand.size()));
   }
+  _isDrawing = false;
+  _client.HandleStartDrill(_drill, std::ssize(_listHand));
 }
 
 void BlackjackTrainerServer::RequestStartHand() {
-  if (_listHand.empty() || !ResetStartGame()) return;
+  // A hand asked for by the drill before is not served from one still being drawn.
+  if (_isDrawing || _listHand.empty() || !ResetStartGame()) return;
   _currentHandIndex = Random::Range(0, static_cast<int>(_listHand.size()));
   _client.HandleStartHand(_drill.timePerRound, _listHand[_currentHandIndex]);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/blackjack/blackjack_records.h"
+#include "engine/core/owner.h"
 #include "games/blackjack/trainer/blackjack_trainer_correct_action_holder.h"
 #include "table/rules/base_game_server.h"
 
@@ -37,7 +38,7 @@ struct BlackjackTrainerAnswer {
   bool IsCorrect() const { return chosen == correct; }
 };
 
-class BlackjackTrainerServer : public BaseGameServer {
+class BlackjackTrainerServer : public BaseGameServer, public Owner {
  public:
   using Hand = BlackjackTrainerHand;
 
@@ -55,6 +56,8 @@ class BlackjackTrainerServer : public BaseGameServer {
       : _client(client), _actionHolder(actionHolder) {}
 
   // Replaces any drill in progress. False, with nothing changed, when its rules have no chart.
+  // The hands are drawn a kind a frame, the hard ones at once, and the table hears of the drill
+  // in the frame the last kind is drawn.
   bool RequestStartDrill(const BlackjackTrainerDrill& drill);
   void RequestStartHand();
   // Judges the hand in play, once.
@@ -66,7 +69,7 @@ class BlackjackTrainerServer : public BaseGameServer {
   static std::string GetActionString(BlackjackAction action);
 
  private:
-  void GenerateListHand();
+  Sequence GenerateListHand();
 
   Client& _client;
   BlackjackTrainerCorrectActionHolder& _actionHolder;
@@ -74,6 +77,7 @@ class BlackjackTrainerServer : public BaseGameServer {
   const BlackjackTrainerCorrectAction* _currentCorrectActions = nullptr;
   std::vector<Hand> _listHand;
   int _currentHandIndex = 0;
+  bool _isDrawing = false;
 };
 
 }  // namespace quenby

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "games/blackjack/shared/spanish21_setting_panel.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -96,6 +98,22 @@ TEST(BlackjackSettings, TheShuffleSliderFallsToTheFiveBelow) {
       app.Slide("optionShuffle", slid);
       EXPECT_EQ(Store::GetInstance().GetInt("BlackjackShuffleMode", -1), stored) << slid;
       EXPECT_TRUE(app.Shows(shown)) << slid;
+    }
+  });
+}
+
+// The shuffle slider moves in silence; the decks and redouble sliders tap as they move.
+TEST(BlackjackSettings, OnlyTheShuffleSliderMovesInSilence) {
+  RunApp({.table = "Spanish21"}, [](lab::Driver& app) {
+    app.Wait(10);  // past the start's quiet taps
+    app.Play({"settings"});
+    for (const auto& [slider, to, taps] :
+         {std::tuple{"optionShuffle", 50.0, 0U}, std::tuple{"optionShuffle", 33.0, 0U},
+          std::tuple{"optionDecks", 4.0, 1U}, std::tuple{"optionRedouble", 1.0, 1U}}) {
+      const EffectsHeard effects;
+      app.Slide(slider, to);
+      app.Wait(0.1);
+      EXPECT_EQ(effects.Count(AudioName::BUTTON_TAP), taps) << slider << " " << to;
     }
   });
 }

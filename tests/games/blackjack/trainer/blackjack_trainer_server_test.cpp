@@ -8,6 +8,7 @@
 #include "cards/blackjack/blackjack_hand_ranker.h"
 #include "cards/card_text.h"
 #include "engine/core/log.h"
+#include "engine/core/scheduler.h"
 #include "games/blackjack/trainer/house_edge.h"
 
 namespace quenby {
@@ -23,6 +24,13 @@ struct Pupil : BlackjackTrainerServer::Client {
     handLeft = answer.handLeft;
   }
 
+  // Starts a drill and lets it draw its hands.
+  bool Start(const BlackjackTrainerDrill& drill) {
+    if (!server.RequestStartDrill(drill)) return false;
+    for (int frame = 0; frame < 2; ++frame) Scheduler::Step();
+    return true;
+  }
+
   BlackjackTrainerCorrectActionHolder charts;
   BlackjackTrainerServer server{*this, charts};
   BlackjackTrainerHand hand;
@@ -32,7 +40,7 @@ struct Pupil : BlackjackTrainerServer::Client {
 TEST(BlackjackTrainerServer, DrillsEveryCellOnceUntilItIsAnsweredRightly) {
   using namespace BlackjackHandRanker;
   Pupil pupil;
-  ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {.deck = 1}}));
+  ASSERT_TRUE(pupil.Start({.rules = {.deck = 1}}));
   std::map<Kind, std::set<std::pair<int, int>>> cells;
   for (int left = 340; left > 0; --left) {
     pupil.server.RequestStartHand();
@@ -53,6 +61,26 @@ TEST(BlackjackTrainerServer, DrillsEveryCellOnceUntilItIsAnsweredRightly) {
   EXPECT_EQ(cells[Kind::Pair].size(), 100u);
 }
 
+// The hard hands are drawn at once, the soft ones a frame later and the pairs a frame after that,
+// when the table hears of the drill. A hand asked for meanwhile is not served.
+TEST(BlackjackTrainerServer, DrawsAKindOfHandAFrameAndThenOpensTheDrill) {
+  std::vector<std::string> lines;
+  const Log::Listener listener(
+      [&lines](Log::Level, const std::string& line) { lines.push_back(line); });
+  Pupil pupil;
+  pupil.handLeft = -1;
+  ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {.deck = 2}}));
+  for (int frame = 0; frame < 2; ++frame) {
+    pupil.server.RequestStartHand();
+    EXPECT_EQ(pupil.handLeft, -1) << frame;
+    EXPECT_EQ(pupil.hand.upCard, 0) << frame;
+    EXPECT_EQ(std::ranges::count(lines, "340"), 0) << frame;
+    Scheduler::Step();
+  }
+  EXPECT_EQ(pupil.handLeft, 340);
+  EXPECT_EQ(std::ranges::count(lines, "340"), 1);
+}
+
 // A drill with pairs logs how many hands it holds; one without them logs nothing.
 TEST(BlackjackTrainerServer, LogsTheSizeOfADrillWithPairs) {
   for (const bool pairs : {true, false}) {
@@ -60,8 +88,8 @@ TEST(BlackjackTrainerServer, LogsTheSizeOfADrillWithPairs) {
     const Log::Listener listener(
         [&lines](Log::Level, const std::string& line) { lines.push_back(line); });
     Pupil pupil;
-    ASSERT_TRUE(pupil.server.RequestStartDrill(
-        {.rules = {.deck = 2}, .softHandEnable = false, .pairHandEnable = pairs}));
+    ASSERT_TRUE(
+        pupil.Start({.rules = {.deck = 2}, .softHandEnable = false, .pairHandEnable = pairs}));
     EXPECT_EQ(std::ranges::count(lines, "260"), pairs ? 1 : 0) << pairs;
     EXPECT_EQ(std::ranges::count(lines, "160"), 0) << pairs;
   }
@@ -73,8 +101,8 @@ TEST(BlackjackTrainerServer, LogsTheChartItLoadsAndEachHardHandItLooksUp) {
   const Log::Listener listener(
       [&lines](Log::Level, const std::string& line) { lines.push_back(line); });
   Pupil pupil;
-  ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {.deck = 2}}));
-  ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {.deck = 2}}));
+  ASSERT_TRUE(pupil.Start({.rules = {.deck = 2}}));
+  ASSERT_TRUE(pupil.Start({.rules = {.deck = 2}}));
   EXPECT_EQ(std::ranges::count(lines, "fileName: Deck2_Stand17_NoDouble_NoSurrender_NoPeek"), 1);
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"9s 7c Kd", {"Get action: Hard 16 : 10"}}, {"As 7c Kd", {}}, {"Ts Kc Ad", {}}};
@@ -98,7 +126,7 @@ TEST(BlackjackTrainerServer, JudgesByTheChartOfItsRules) {
                {"As 7c 3d", AnyUpCard, Double, 4},        {"Ts Kc 6d", AnyUpCard, Stand, 4}};
   for (const auto& [cards, surrender, correct, offered] : CASES) {
     Pupil pupil;
-    ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {4, true, true, surrender, true}}));
+    ASSERT_TRUE(pupil.Start({.rules = {4, true, true, surrender, true}}));
     const CardIds ids = Ids(cards);
     EXPECT_EQ(pupil.server.GetCorrectAction({ids[0], ids[1], ids[2]}), correct) << cards;
     EXPECT_EQ(pupil.server.GetListAction({ids[0], ids[1], ids[2]}).size(), offered) << cards;
