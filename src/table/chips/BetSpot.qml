@@ -31,6 +31,9 @@ SpotRing {
     // The first this many stacks paid apart stand beside the stake as `winSide` says, and only
     // those after them in the row for winnings.
     property int winStacksBeside: 0
+    // Winnings paid in stacks of their own stand instead in a row under the stake's stacks, one
+    // under each, the two rows sharing the spot.
+    property bool winsBelow: false
     // The width that its piles may take; 0 for the spot's own.
     property real chipRoom: 0
     readonly property real chipScale: 1

@@ -120,6 +120,40 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
   Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt, true, true);
 }
 
+void BetSpot::AddToStack(Vec2 from, Decimal money, int stack, bool fromHand) {
+  if (money <= 0) return;
+  // Stacks laid otherwise count as equal shares of the stake.
+  if (_stackMoney.empty() && !_stake.empty()) {
+    _stackMoney.assign(_stackCount, _money / _stackCount);
+  }
+  if (stack >= static_cast<int>(_stackMoney.size())) {
+    _stackMoney.push_back(money);
+    return AddStacks(from, money, 1, 0, 0, fromHand);
+  }
+  _stackMoney[stack] += money;
+  SetMoney(_money + money);
+  // They fly to the foot of their stack, and give way to a stack of its new total as they land.
+  const std::vector<ChipPose> poses = Poses();
+  size_t first = 0;
+  for (int i = 0; i < stack && i < static_cast<int>(_stakeHeights.size()); ++i) {
+    first += _stakeHeights[i];
+  }
+  const ChipList chips = Laid(_mover, from, money, ChipMover::MAX_CHIP_PER_POS, fromHand);
+  const std::optional<BetPace>& own = _pace ? _pace : _mover.GetPace().bet;
+  const FlightPace flight = own ? own->flight : FlightPace{};
+  const double time =
+      first < poses.size()
+          ? _mover.FlyTo(chips, std::vector<ChipPose>(chips.size(), poses[first]), 0, flight)
+          : 0;
+  Append(_landing, chips);
+  std::erase_if(_landings, [](const Task& task) { return !task.IsRunning(); });
+  _landings.push_back(After(time, [this, chips] {
+    std::erase_if(_landing, [&](ChipItem* chip) { return std::ranges::count(chips, chip) > 0; });
+    _mover.Remove(chips);
+    Restack();
+  }));
+}
+
 double BetSpot::Pay(Vec2 from, Decimal winMoney, bool sounds) {
   const ChipMover::Pace& pace = _mover.GetPace();
   const ChipList chips = Arriving(_mover, from, winMoney, pace.winMost);
@@ -189,7 +223,9 @@ void BetSpot::Restack(bool oneByOne) {
     const size_t most = strews            ? std::numeric_limits<size_t>::max()
                         : _stackCount > 1 ? ChipMover::MAX_CHIP_PER_POS
                                           : ChipMover::MAX_CHIP_PER_PILE;
-    const ChipList chips = _mover.GetListChipFromMoney(_money / _stackCount, most);
+    const bool ownAmounts = static_cast<int>(_stackMoney.size()) == _stackCount;
+    const ChipList chips =
+        _mover.GetListChipFromMoney(ownAmounts ? _stackMoney[i] : _money / _stackCount, most);
     Append(_stake, chips);
     if (_stackCount > 1) _stakeHeights.push_back(chips.size());
   }
@@ -226,6 +262,7 @@ ChipList BetSpot::Take() {
   }
   _stackCount = 1;
   _stakeHeights.clear();
+  _stackMoney.clear();
   _poses.clear();
   _strewn.clear();
   _paidHeights.clear();
@@ -319,6 +356,23 @@ std::vector<ChipPose> BetSpot::Poses() {
     poses.insert(poses.end(), beside.begin(), beside.end());
     return poses;
   };
+  // Stacks paid apart may stand in a row under the stake's, each under the stack it was paid
+  // for, both rows at the size that lets them share the spot's height.
+  if (_place.Get("winsBelow").AsBool() && !_paidHeights.empty()) {
+    const size_t columns = std::max(_stakeHeights.size(), _paidHeights.size());
+    const double full = ChipMover::StackHeight(ChipMover::MAX_CHIP_PER_POS);
+    const double scale = std::min({Largest(_stakeHeights), _place.Size().y / (2 * full),
+                                   Room() / (static_cast<double>(columns) * ChipMover::CHIP_SIZE)});
+    const double width = scale * ChipMover::CHIP_SIZE;
+    const auto row = [&](const std::vector<size_t>& heights, double dy) {
+      return ChipMover::LayRow(centre + Vec2{0, dy}, width * static_cast<double>(heights.size()),
+                               heights, scale, centred);
+    };
+    std::vector<ChipPose> poses = row(_stakeHeights, full * scale / 2);
+    const std::vector<ChipPose> below = row(_paidHeights, -full * scale / 2);
+    poses.insert(poses.end(), below.begin(), below.end());
+    return poses;
+  }
   if (room > 0 && !paid.empty() && rowed()) {
     // Stacks paid apart may keep their first few beside the stake.
     const size_t kept =

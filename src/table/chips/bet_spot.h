@@ -32,6 +32,12 @@ class BetSpot : public Owner {
   // many places side by side, each place that is left out drawn at random.
   void AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest = 0, int places = 0,
                  bool fromHand = false);
+  // Flies chips in to join the stack at `stack` of those that stand side by side, which then shows
+  // one pile of its own total once they have landed; past the last, they stand as a stack of their
+  // own beside the others. The stacks keep their own amounts, which need not be equal.
+  void AddToStack(Vec2 from, Decimal money, int stack, bool fromHand = false);
+  // What each stack side by side holds, where they were laid by `AddToStack`; else empty.
+  const std::vector<Decimal>& StackMoney() const { return _stackMoney; }
   // Flies winnings in beside the stake, in the largest chips: in the spot's own row, or on the side
   // that the spot's `winSide` names, heard unless `sounds` is false. Returns the seconds until the
   // last has landed.
@@ -113,6 +119,8 @@ class BetSpot : public Owner {
   int _stackCount = 1;
   ChipList _stake;
   std::vector<size_t> _stakeHeights;
+  // The amount of each stack laid by `AddToStack`, in order.
+  std::vector<Decimal> _stackMoney;
   ChipList _paid;
   // The heights of the stacks paid one by one, which stand apart; empty while the winnings stand
   // as one pile.

@@ -75,7 +75,8 @@ SpotTable {
     // A Super Bonus's ten piles stand in two rows of their own at the bet's left, where the split
     // hands' spots would be. Once its bet has gone over to other hands it fades from the felt.
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; winRoom: 360; winRows: 2; winRowStep: 70; winGap: 6; winChipScale: 0.7; winDx: -300; winDy: -35; winRoomForStacksOnly: true; visible: amount !== "" || opacity > 0 }
-    PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
+    // Each double of the one hand stands as a stack of its own, and its winnings under it.
+    PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double"; winsBelow: true }
     HandSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
     SplitDoubleSpot { id: doubleSpot1; at: Qt.point(825, 738); text: "Double" }
     HandSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }

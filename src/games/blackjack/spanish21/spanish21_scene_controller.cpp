@@ -604,6 +604,16 @@ void Spanish21SceneController::OnAction(Spanish21Action action) {
   _server.RequestAction(action);
 }
 
+// The one hand's doubles each stand as a stack of their own on its Double spot, side by side in the
+// order they came; a fourth and each later double joins the first, then the second, and so on.
+void Spanish21SceneController::ShowMainHandDouble(Decimal money) {
+  BetSpot& doubles = _chipController[Spanish21Spot::DoubleOf(0)];
+  if (doubles.Money() == 0) _mainHandDoubles = 0;
+  doubles.AddToStack(_chipController.StartPos(), money, _mainHandDoubles++ % MAIN_DOUBLE_STACKS,
+                     true);
+  UpdateBettingUI();
+}
+
 void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
   using Report = void (StatReportBlackjack::*)(int);
   static const std::map<Spanish21Action, std::vector<Report>> REPORTS{
@@ -637,7 +647,11 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   switch (move.action) {
     case Double:
     case FreeDouble:
-      ShowRaise(Spanish21Spot::DoubleOf(pot));
+      if (pot == 0 && move.action == Double) {
+        ShowMainHandDouble(move.money);
+      } else {
+        ShowRaise(Spanish21Spot::DoubleOf(pot));
+      }
       if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
       co_await Beat(move.action == FreeDouble ? 0.77 + 0.75 : 0.75);
       standsAfterDouble =

@@ -115,6 +115,13 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void ShowFreeToken(SpotId spot);
   Decimal AnteMoney() const;
 
+  // The one hand's Double spot holds this many stacks side by side, one for each double.
+  static constexpr int MAIN_DOUBLE_STACKS = 3;
+  void ShowMainHandDouble(Decimal money);
+  // Its winnings are laid a pile beside the bet and one under each of the stacks, each the share
+  // of what it stakes, the last taking what is left.
+  Sequence PayMainHandDoubles();
+
   static const ButtonSlots SLOTS;
 
   Spanish21Server _server{*this};
@@ -126,6 +133,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Node _shoe = Find("shoeGauge");
   Text _bonusBanner = Find<Text>("bonusBanner");
   int _shuffledNotices = 0;
+  // How many times the one hand has doubled this round.
+  int _mainHandDoubles = 0;
   int _shownFills = -1;
   bool _isCutCardOut = false;
   // Caribbean 21's insurance spot stands from the deal under an ace until the insurance is told.

@@ -45,6 +45,8 @@ constexpr double SUITED_PAUSE = 1;
 // The Super Bonus is laid in this many equal piles, one after another.
 constexpr int SUPER_BONUS_PILES = 10;
 constexpr double SUPER_BONUS_PILE_GAP = 0.1;
+// A doubled hand's piles come one after another.
+constexpr double TIME_BETWEEN_PILES = 0.2;
 
 }  // namespace
 
@@ -95,6 +97,8 @@ Sequence Spanish21SceneController::AnimEndGame() {
       }
       if (pot.superBonusMoney > 0) {
         co_await PaySuperBonus(pot.superBonusMoney, spots[0]);
+      } else if (_chipController[spots[1]].StackMoney().size() > 1) {
+        co_await PayMainHandDoubles();
       } else if (GetRound().StakeOn(spots[1]) > 0) {
         co_await PayWins(spots);
       } else {
@@ -277,6 +281,26 @@ Sequence Spanish21SceneController::PaySuperBonus(Decimal bonus, SpotId spot) {
   for (int pile = 0; pile < SUPER_BONUS_PILES; ++pile) {
     _chipController.AddChipWinStack(spot, bonus / SUPER_BONUS_PILES);
     co_await Beat(SUPER_BONUS_PILE_GAP);
+  }
+}
+
+Sequence Spanish21SceneController::PayMainHandDoubles() {
+  const SpotId bet = Spanish21Spot::BetOf(0);
+  const SpotId doubles = Spanish21Spot::DoubleOf(0);
+  if (const Decimal won = GetRound()[bet].Net(); won > 0) {
+    _chipController.AddChipWin(bet, won);
+    co_await Beat(TIME_BETWEEN_PILES);
+  }
+  const Decimal won = GetRound()[doubles].Net();
+  const std::vector<Decimal> stacks = _chipController[doubles].StackMoney();
+  const Decimal staked = _chipController[doubles].Money();
+  if (won <= 0 || staked <= 0) co_return;
+  Decimal laid;
+  for (size_t stack = 0; stack < stacks.size(); ++stack) {
+    const Decimal share = stack + 1 == stacks.size() ? won - laid : won * stacks[stack] / staked;
+    laid += share;
+    _chipController.AddChipWinStack(doubles, share);
+    co_await Beat(TIME_BETWEEN_PILES);
   }
 }
 

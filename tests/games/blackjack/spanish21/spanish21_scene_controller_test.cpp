@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
+#include "app/widgets/chip_item.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
@@ -1739,6 +1741,8 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
     long handsWon = 0;
     // The tap that ends the hand once the dealer's cards are in the shoe.
     const char* lastTap = "stand";
+    // The player's first two cards.
+    const char* hand = "8s 8h";
   };
   const std::vector<Case> cases{
       {"four hands, each doubled",
@@ -1777,6 +1781,22 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
        {"doubleSpot1"},
        "Ks",
        2},
+      {"the one hand redoubled twice, paid",
+       BlackjackVariant::Standard,
+       {{"2c 2d 2h", {"double", "double", "double"}}},
+       {"doubleSpot0"},
+       "Ks",
+       1,
+       "stand",
+       "2s 3c"},
+      {"the one hand redoubled three times, its fourth double on its first, paid",
+       BlackjackVariant::Standard,
+       {{"2c 2d 2h 2s", {"double", "double", "double", "double"}}},
+       {"doubleSpot0"},
+       "Ks",
+       1,
+       "stand",
+       "2s 3c"},
       {"two hands, the first doubled free",
        BlackjackVariant::FreeBetBlackjack,
        {{"2s 3c", {"freesplit"}}, {"5d", {"freedouble"}}},
@@ -1804,7 +1824,7 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
                                          "x" + std::to_string(height);
                app.SetBankroll(1000);
                // The dealer stands on 15 where Double Up stands on 16.
-               app.Cards(Ids(c.dealerBusts ? "9d 6c 8s 8h" : "9d 7c 8s 8h"));
+               app.Cards(Ids(std::string(c.dealerBusts ? "9d 6c " : "9d 7c ") + c.hand));
                app.Play({"chip2", "ok"});
                while (app.CanTap("noBet") || app.CanTap("nobust")) {
                  app.Play({app.CanTap("noBet") ? "noBet" : "nobust"});
@@ -1833,6 +1853,81 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
                EXPECT_THAT(lab::FindFeltFaults().chipsOverlapping, testing::IsEmpty()) << where;
              });
     }
+  }
+}
+
+// What the chips at rest on a spot are worth, stack by stack from the left: those of its upper
+// row, the stakes, then those of a row under them, the winnings.
+struct StacksOnSpot {
+  std::vector<int> above;
+  std::vector<int> below;
+};
+
+StacksOnSpot StacksOn(const char* spot) {
+  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
+  // Each column's chips by height, the top first.
+  std::map<long, std::vector<std::pair<double, int>>> columns;
+  for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+    const Vec2 off = chip.WorldPosition() - place;
+    if (!chip.IsShown() || !chip.FindOptional("chipFace") || std::abs(off.x) > 60 ||
+        std::abs(off.y) > 60) {
+      continue;
+    }
+    const std::string face = chip.Find("chipFace").Get("source").AsString();
+    const std::string index = face.substr(face.find('/') + 1);
+    const Decimal worth =
+        index == "fifty" ? Decimal(50) : LIST_CHIP_BET_AMOUNT.at(std::stoi(index));
+    columns[std::lround(off.x / 4)].emplace_back(off.y, static_cast<int>(worth.ToInt64()));
+  }
+  StacksOnSpot laid;
+  for (auto& [x, chips] : columns) {
+    std::ranges::sort(chips, std::greater{});
+    // A stack's chips stand a few units apart; the row under it starts past a wider gap.
+    int above = 0, below = 0;
+    bool under = false;
+    for (size_t i = 0; i < chips.size(); ++i) {
+      under |= i > 0 && chips[i - 1].first - chips[i].first > 10;
+      (under ? below : above) += chips[i].second;
+    }
+    laid.above.push_back(above);
+    if (under) laid.below.push_back(below);
+  }
+  return laid;
+}
+
+// The one hand's doubles stand as a stack each on its Double spot, a fourth joining the first; won,
+// each stack has its share of the hand's winnings laid under it, and the bet its share beside it.
+TEST(Spanish21SceneController, EachDoubleOfTheOneHandHasItsOwnStackAndPile) {
+  struct Case {
+    const char* cards;
+    int doubles;
+    std::vector<int> stacks;
+  };
+  for (const Case& c : {Case{"2c 2d 2h", 3, {10, 20, 40}}, Case{"2c 2d 2h 2s", 4, {90, 20, 40}}}) {
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [](Store& store) { store.SetInt(PlayerPrefKey::Spanish21RedoubleCount, 3); });
+    RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("9d 6c 2s 3c"));
+      app.Play({"chip2", "ok"});
+      while (app.CanTap("noBet") || app.CanTap("nobust")) {
+        app.Play({app.CanTap("noBet") ? "noBet" : "nobust"});
+      }
+      app.Cards(Ids(c.cards));
+      for (int i = 0; i < c.doubles; ++i) app.Play({"double"});
+      EXPECT_EQ(StacksOn("doubleSpot0").above, c.stacks) << c.doubles;
+      EXPECT_EQ(StacksOn("anteSpot").above, std::vector{10});
+      app.Cards(Ids("Ks Ks"));
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return StacksOn("doubleSpot0").below.size() == c.stacks.size(); });
+      app.Wait(BaseGameScene::Instance->GetGameSpeed());
+      const StacksOnSpot doubles = StacksOn("doubleSpot0");
+      EXPECT_EQ(doubles.above, c.stacks) << c.doubles;
+      EXPECT_EQ(doubles.below, c.stacks) << c.doubles;
+      // The bet's stake and its winnings stand side by side in its own row.
+      EXPECT_EQ(StacksOn("anteSpot").above, (std::vector{10, 10})) << c.doubles;
+    });
   }
 }
 
