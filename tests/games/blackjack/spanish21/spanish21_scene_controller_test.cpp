@@ -1744,17 +1744,15 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
     // The player's first two cards.
     const char* hand = "8s 8h";
   };
+  // Split three times into four hands, each of them doubled.
+  const std::vector<Step> fourDoubled{
+      {"8s 8c", {"split"}},           {"3s 8s", {"split"}}, {"4s 4s", {"double", "stand"}},
+      {"3s 8s", {"double", "stand"}}, {"8s 8c", {"split"}}, {"2s 2s", {"double", "stand"}},
+      {"3c 3c", {"double"}}};
+  const std::vector<const char*> fourDoubles{"doubleSpot3", "doubleSpot4", "doubleSpot5",
+                                             "doubleSpot6"};
   const std::vector<Case> cases{
-      {"four hands, each doubled",
-       BlackjackVariant::Standard,
-       {{"8s 8c", {"split"}},
-        {"3s 8s", {"split"}},
-        {"4s 4s", {"double", "stand"}},
-        {"3s 8s", {"double", "stand"}},
-        {"8s 8c", {"split"}},
-        {"2s 2s", {"double", "stand"}},
-        {"3c 3c", {"double"}}},
-       {"doubleSpot3", "doubleSpot4", "doubleSpot5", "doubleSpot6"}},
+      {"four hands, each doubled", BlackjackVariant::Standard, fourDoubled, fourDoubles},
       {"three hands: a double, then a double up beside it",
        BlackjackVariant::DoubleUp,
        {{"8s 8c", {"split"}}, {"3s 8s", {"split"}}, {"4s", {"double", "stand", "doubleup"}}},
@@ -1763,18 +1761,8 @@ TEST(Spanish21SceneController, DoubledSplitHandsKeepTheirStakesClear) {
        BlackjackVariant::Standard,
        {{"2s 3c 2c 2d 2h 2s", {"split", "double", "double", "double", "double"}}},
        {"doubleSpot1"}},
-      {"four hands, each doubled, all paid",
-       BlackjackVariant::Standard,
-       {{"8s 8c", {"split"}},
-        {"3s 8s", {"split"}},
-        {"4s 4s", {"double", "stand"}},
-        {"3s 8s", {"double", "stand"}},
-        {"8s 8c", {"split"}},
-        {"2s 2s", {"double", "stand"}},
-        {"3c 3c", {"double"}}},
-       {"doubleSpot3", "doubleSpot4", "doubleSpot5", "doubleSpot6"},
-       "Ks",
-       4},
+      {"four hands, each doubled, all paid", BlackjackVariant::Standard, fourDoubled, fourDoubles,
+       "Ks", 4},
       {"two hands, one redoubled three times, both paid",
        BlackjackVariant::Standard,
        {{"2s 3c 2c 2d 2h 2s", {"split", "double", "double", "double", "double", "stand"}}},
