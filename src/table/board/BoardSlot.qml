@@ -44,6 +44,8 @@ TapArea {
     readonly property real winDx: 0
     readonly property real winDy: 0
     readonly property real winChipScale: 1
+    // Its winnings never stand in a row of their own under the stake.
+    readonly property bool winsBelow: false
     property real chipRoom: 0
     // The largest that the chips are drawn, as a share of a full chip.
     property real chipScale: 1

@@ -193,7 +193,8 @@ TEST(Dialogs, SayWhatTheyOfferWithTheirButtons) {
       {"bankroll mode",
        bankrollMode,
        tap("chip7"),
-       "Not enough chip in your bankroll!\nYou need 1000K chips.\nOpen bankroll management?",
+       // The chip with the jackpot bet that the deal will take.
+       "Not enough chip in your bankroll!\nYou need 1000.0K chips.\nOpen bankroll management?",
        {"dialogCancel", "dialogExtra", "dialogOk"},
        5},
       {"a refill from the balance", [&] { refills(3); }, tap("bankroll"),

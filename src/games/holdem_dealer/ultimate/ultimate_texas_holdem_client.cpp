@@ -29,8 +29,10 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   _revealAwaitsLargePiles = false;
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText, &_payoutPanel});
   // Its opening lets three frames pass before its first pause, and the trail marks the first bet
-  // as the chip bar comes.
+  // as the chip bar comes. The settings are read again as those frames end, which lays the pay
+  // list out afresh (it blinks); the table shows its stored variant from the first frame.
   _opening.framesFirst = 3;
+  _opening.variantAfterFirstFrames = true;
   _opening.trail = Opening::Trail::WithChips;
   // The ante's push notice takes a little longer to leave than it took to come.
   _miscController.SetFadeOuts({.push = 0.7});
@@ -99,6 +101,11 @@ void UltimateTexasHoldemClient::ExecuteChangeVariant() {
   GetNode().Set("motto", Texts().motto);
   _chipController.HandleChangeVariant(Variant());
   _payoutPanel.ScrollToTop();
+}
+
+void UltimateTexasHoldemClient::ShowVariantLook() {
+  ExecuteChangeVariant();
+  ApplyOptions();
 }
 
 void UltimateTexasHoldemClient::ApplyOptions() {

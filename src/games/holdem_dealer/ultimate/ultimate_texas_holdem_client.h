@@ -24,6 +24,7 @@ class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
   void MarkOpeningSpot() override;
   void ExecuteChangeVariant() override;
   void ApplyOptions() override;
+  void ShowVariantLook() override;
   bool HoldsOptions() const override;
   bool OffersJackpot() const override;
   void RequestStartGame(const Stakes& stakes) override;

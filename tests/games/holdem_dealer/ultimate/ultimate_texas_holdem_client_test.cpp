@@ -525,6 +525,21 @@ TEST(UltimateTexasHoldemClient, ThePayListBlinksAsANewPayTableIsWrittenIn) {
   });
 }
 
+// The pay list opens with its rows under its header. Its settings are read as the opening's first
+// three frames end, and the list, laid out afresh, blinks for a twentieth of a second.
+TEST(UltimateTexasHoldemClient, ThePayListOpensWithItsRowsAndBlinksAsItsSettingsAreRead) {
+  InOwnProcess([] {
+    lab::Driver app({.table = "UltimateTexasHoldem"});
+    std::string seen;
+    for (int frame = 0; frame < 9; ++frame) {
+      seen += app.Shows("Three of Kind") ? 'R' : '-';
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_EQ(seen, "RRR---RRR");
+    EXPECT_THAT(app.TakeFaults(), testing::IsEmpty());
+  });
+}
+
 // DJ Wild asks for trips alone, though the other side bets are switched on as they are on a
 // fresh install, and its pay list has none of their tables.
 TEST(UltimateTexasHoldemClient, DjWildAsksForTripsAlone) {
