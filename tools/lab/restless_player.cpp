@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/widgets/speed_panel_controller.h"
 #include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "table/scene/base_game_scene.h"
@@ -19,7 +20,8 @@ constexpr int DEAD_END_AFTER = 4000;
 constexpr size_t TRAIL_LENGTH = 25;
 constexpr Decimal FRESH_BANKROLL = 5000;
 constexpr size_t SPOTS_AS_BUTTONS = 4;
-// How long the app may keep a player waiting at a slow pace before it turns the pace up.
+// How long the app may keep a player waiting, at any pace short of the fastest, before it turns
+// the pace up.
 constexpr double PATIENCE = 30;
 
 // The parts of the table frame that are about something other than the hand.
@@ -50,8 +52,13 @@ bool IsWayIn(const Control& control) {
   return control.caption.starts_with("Start");
 }
 
-bool IsSlow() {
-  return BaseGameScene::Instance && BaseGameScene::Instance->GetGameSpeed() > 1;
+// Short of the fastest pace. Seven computer players can take over two minutes at the normal pace
+// to play out a hand that the player is all in on, longer than a wait may last before it counts
+// as a hang.
+bool CanHurry() {
+  constexpr double FASTEST =
+      1 - 0.275 * (SpeedPanelController::TOP_LEVEL - SpeedPanelController::NORMAL_LEVEL);
+  return BaseGameScene::Instance && BaseGameScene::Instance->GetGameSpeed() > FASTEST + 1e-6;
 }
 
 bool IsPlaying() {
@@ -116,8 +123,8 @@ void RestlessPlayer::Wait(double seconds) {
 }
 
 // A table that rebets by itself may play on without ever resting, so a round's end also ends this.
-// Nor does a player sit through a long wait at a slow pace, as while computer players play out a
-// hand that it has gone all in on: it turns the pace up, and waits on.
+// Nor does a player sit through a long wait short of the fastest pace, as while computer players
+// play out a hand that it has gone all in on: it turns the pace up, and waits on.
 void RestlessPlayer::Settle() {
   const bool hadEnded = _roundEnded;
   const auto ended = [&] { return _roundEnded && !hadEnded; };
@@ -126,7 +133,7 @@ void RestlessPlayer::Settle() {
     bool bored = false;
     _app.Settle([this] { Step(); },
                 [&] {
-                  bored = Clock::RealTime() - since > PATIENCE && IsSlow();
+                  bored = Clock::RealTime() - since > PATIENCE && CanHurry();
                   return ended() || bored;
                 });
     if (!bored || ended()) return;
