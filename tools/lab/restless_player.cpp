@@ -56,8 +56,7 @@ bool IsWayIn(const Control& control) {
 // to play out a hand that the player is all in on, longer than a wait may last before it counts
 // as a hang.
 bool CanHurry() {
-  constexpr double FASTEST =
-      1 - 0.275 * (SpeedPanelController::TOP_LEVEL - SpeedPanelController::NORMAL_LEVEL);
+  constexpr double FASTEST = SpeedPanelController::FactorAt(SpeedPanelController::TOP_LEVEL);
   return BaseGameScene::Instance && BaseGameScene::Instance->GetGameSpeed() > FASTEST + 1e-6;
 }
 

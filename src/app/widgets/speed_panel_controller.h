@@ -23,7 +23,9 @@ class SpeedPanelController : public View {
 
   int GetCurrentSpeed() const { return _currentSpeedLevel; }
   // The factor on the table's durations: from 1.55 at level 0 to 0.45 at the top.
-  double SpeedFactor() const { return 1 - 0.275 * (_currentSpeedLevel - NORMAL_LEVEL); }
+  // The factor that a table's waits are multiplied by at a level: 1 at the normal one.
+  static constexpr double FactorAt(int level) { return 1 - 0.275 * (level - NORMAL_LEVEL); }
+  double SpeedFactor() const { return FactorAt(_currentSpeedLevel); }
 
  private:
   std::string _key;
