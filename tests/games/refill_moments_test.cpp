@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,13 +21,7 @@ std::vector<std::string> Offered(const lab::Driver& app) {
 
 // The chips that an open refill box says were received.
 Decimal RefillNamed(const lab::Driver& app) {
-  static const std::regex RECEIVED("You received (\\d+) chips\\.");
-  for (const std::string& text : app.Texts()) {
-    std::smatch match;
-    if (std::regex_search(text, match, RECEIVED)) return Decimal::Parse(match[1].str()).value();
-  }
-  ADD_FAILURE() << "no refill named";
-  return 0;
+  return AmountShownIn(app, "You received (\\d+) chips\\.");
 }
 
 // Every moment at which a stake the bankroll can't cover meets the not-enough-money dialog: at

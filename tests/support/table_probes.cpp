@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <utility>
 
 #include "app/sound/audio_name.h"
@@ -490,6 +491,16 @@ std::vector<std::string> CardsOnValuesThrough(lab::Driver& app,
   }
   for (double t = 0; t < after; t += 0.05) look();
   return covered;
+}
+
+Decimal AmountShownIn(const lab::Driver& app, const std::string& pattern) {
+  const std::regex amount(pattern);
+  for (const std::string& text : app.Texts()) {
+    std::smatch match;
+    if (std::regex_search(text, match, amount)) return Decimal::Parse(match[1].str()).value();
+  }
+  ADD_FAILURE() << "no text shows \"" << pattern << "\"";
+  return 0;
 }
 
 }  // namespace quenby

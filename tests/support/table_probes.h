@@ -146,6 +146,10 @@ size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider);
 
 // What a money panel (userMoneyPanel, currentBetPanel, …) writes now, and as a whole number.
 std::string PanelMoney(const std::string& panel);
+
+// The amount that the first text on show matching `pattern` holds in its first group, as a
+// dialog names the chips it gave or offers; a failure, and 0, where no text matches.
+Decimal AmountShownIn(const lab::Driver& app, const std::string& pattern);
 int PanelAmount(const std::string& panel);
 
 // Taps `control` and tells how often the button's tap sound was heard in that tap, and while the

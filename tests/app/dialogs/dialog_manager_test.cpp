@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <regex>
 
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/slot_machine/slot_machine_server.h"
 
 namespace quenby {
@@ -101,13 +101,7 @@ TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
 
 // The amount that an open offer of chips for an advert names.
 Decimal OfferedAmount(const lab::Driver& app) {
-  static const std::regex OFFER("watch an ads to receive (\\d+) (chip|credit)");
-  for (const std::string& text : app.Texts()) {
-    std::smatch match;
-    if (std::regex_search(text, match, OFFER)) return Decimal::Parse(match[1].str()).value();
-  }
-  ADD_FAILURE() << "no offer of an advert";
-  return 0;
+  return AmountShownIn(app, "watch an ads to receive (\\d+) (chip|credit)");
 }
 
 // Out of refills, every table credits for an advert what the offer said, from a stake the

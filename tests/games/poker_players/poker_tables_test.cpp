@@ -52,6 +52,14 @@ void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::
   });
 }
 
+// Deals a hand, with these cards where given, and at Five Card Stud shows the first card as it
+// asks.
+void DealAHand(lab::Driver& app, const char* cards = nullptr) {
+  if (cards) app.Cards(Ids(cards));
+  app.Play({"deal"});
+  if (app.CanTap("showCard0")) app.Play({"showCard0"});
+}
+
 // The bankroll falls to `amount` as play leaves it, with no bankroll chosen: the settings page
 // stays as it was fitted.
 void LeaveBankrollAt(Decimal amount) {
@@ -831,9 +839,7 @@ TEST(PokerTables, TheBetPanelEmptiesAsThePotIsPaid) {
   for (const auto& c : cases) {
     const std::string label = std::string(c.table) + (c.foldsAtSecondTurn ? " folding" : "");
     AtTable(c.table, 5000, [&](lab::Driver& app) {
-      if (c.cards) app.Cards(Ids(c.cards));
-      app.Play({"deal"});
-      if (std::string_view(c.table) == "Stud5") app.Play({"showCard0"});
+      DealAHand(app, c.cards);
       const Text pot = Scenes::Root().Find<Text>("potMoneyText");
       const auto potReads = [&] {
         return pot.IsShown() ? Decimal::Parse(pot.GetText()).value_or(-1) : Decimal(-1);
@@ -904,9 +910,7 @@ TEST(PokerTables, ARefillDuringThePayoutShowsAtOnceAndThePayoutCountsOnFromIt) {
   for (const auto& c : cases) {
     const std::string label = std::string(c.table) + (c.free ? ", free refill" : ", advert");
     AtTable(c.table, 5000, [&](lab::Driver& app) {
-      if (c.cards) app.Cards(Ids(c.cards));
-      app.Play({"deal"});
-      if (std::string_view(c.table) == "Stud5") app.Play({"showCard0"});
+      DealAHand(app, c.cards);
       int betMost = 0, frame = 0;
       std::optional<int> held;
       while (!held && !app.CanTap("deal") && ++frame < 60 * 200) {
@@ -2543,8 +2547,7 @@ RaisePanelSeen OpenRaisePanel(lab::Driver& app) {
 
 // Deals and opens the raise panel at the human's first turn that offers one.
 RaisePanelSeen RaiseAtFirstChance(lab::Driver& app) {
-  app.Play({"deal"});
-  if (app.CanTap("showCard0")) app.Play({"showCard0"});
+  DealAHand(app);
   for (int turn = 0; turn < 8 && !app.CanTap("bet") && !app.CanTap("raise"); ++turn) {
     if (app.CanTap("deal")) app.Play({"deal"});
     if (app.CanTap("showCard0")) app.Play({"showCard0"});
@@ -3131,8 +3134,7 @@ TEST(PokerTables, OmahaSharesTheComputersStrengthWithHoldem) {
 TEST(PokerTables, OnlyTheHoldemTablesOfferANewHandAfterAFold) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"deal"});
-      if (app.CanTap("showCard0")) app.Play({"showCard0"});
+      DealAHand(app);
       ASSERT_TRUE(app.CanTap("fold")) << table;
       app.Tap("fold");
       app.Wait(1);
